@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and runs every test,
+# then the same tests again under the address and undefined-behaviour sanitizers.
+# Set GUAJI_SKIP_SANITIZERS=1 to run the normal build only.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+
+cmake --preset ci
+cmake --build --preset ci
+ctest --preset ci
+
+if [ "${GUAJI_SKIP_SANITIZERS:-0}" != "1" ]; then
+  cmake --preset asan
+  cmake --build --preset asan
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
+fi
