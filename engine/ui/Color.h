@@ -1,0 +1,18 @@
+// A colour with float channels. Channels are meant to lie in 0..1; larger values draw at full intensity
+// (the renderer clamps), which is how colours written on a 0..255 scale end up drawn.
+#pragma once
+
+namespace engine {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    friend bool operator==(const Color&, const Color&) = default;
+    /// The colour as drawn: every channel clamped to 0..1.
+    Color clamped() const {
+        auto c = [](float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); };
+        return {c(r), c(g), c(b), c(a)};
+    }
+};
+
+}  // namespace engine
