@@ -1,0 +1,76 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool parseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0;
+}
+
+bool parseSeed(const std::string& text, std::uint32_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = "选项 " + a + " 需要" + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("一个目录");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "选项 --data-dir 的目录不能为空";
+                return std::nullopt;
+            }
+            o.dataDir = *v;
+        } else if (a == "--seconds") {
+            const std::string* v = value("一个秒数");
+            if (!v) return std::nullopt;
+            if (!parseSeconds(*v, o.seconds)) {
+                error = "选项 --seconds 需要一个正数秒数, 收到: " + *v;
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("一个整数");
+            if (!v) return std::nullopt;
+            std::uint32_t s = 0;
+            if (!parseSeed(*v, s)) {
+                error = "选项 --seed 需要 0 到 4294967295 之间的整数, 收到: " + *v;
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else {
+            error = "未知选项: " + a + " (用 --help 查看可用选项)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string usageText() {
+    return "用法: guaji [选项]\n"
+           "  --data-dir DIR   存档目录 (默认: $GUAJI_DATA_DIR, 否则 $XDG_DATA_HOME/guaji)\n"
+           "  --headless       无窗口运行 (测试与模拟)\n"
+           "  --seconds S      游戏时间过 S 秒后退出; 无窗口时尽快运行\n"
+           "  --seed N         固定随机数种子\n"
+           "  --help           显示本说明\n";
+}

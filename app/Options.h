@@ -1,0 +1,22 @@
+// The game's command line. The options are stable: tests and tools rely on them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    std::string dataDir;              ///< --data-dir DIR: where the save lives
+    bool headless = false;            ///< --headless: no window, font or sound
+    double seconds = 0;               ///< --seconds S: stop after S seconds of game time (0: run on)
+    std::optional<std::uint32_t> seed;  ///< --seed N: repeatable randomness
+    bool help = false;                ///< --help
+};
+
+/// Parses the arguments after the program name. On a bad option or value returns nothing and sets
+/// `error` to a message for the player.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The text printed by --help.
+std::string usageText();

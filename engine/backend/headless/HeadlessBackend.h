@@ -1,0 +1,23 @@
+// The backend without a window: the reference screen size, no events, nothing drawn, no waiting.
+// Used for tests, tools and simulation; the engine runs it as fast as it can.
+#pragma once
+
+#include "engine/core/Backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend();
+    void pollEvents() override {}
+    void present(Scene&) override { ++presented_; }
+    void waitFor(std::int64_t) override {}
+    bool realTime() const override { return false; }
+
+    long presented() const { return presented_; }
+
+private:
+    long presented_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/core/Application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+
+#ifndef GUAJI_VERSION
+#define GUAJI_VERSION "0.0.0"
+#endif
+
+namespace engine {
+
+std::string Application::version() { return GUAJI_VERSION; }
+
+namespace {
+std::string fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : std::string();
+}
+}  // namespace
+
+std::string Application::persistentDataPath() {
+    std::string path = dataPathOverride_;
+    if (path.empty()) path = fromEnvironment("GUAJI_DATA_DIR");
+    if (path.empty()) {
+        if (std::string xdg = fromEnvironment("XDG_DATA_HOME"); !xdg.empty())
+            path = xdg + "/guaji";
+        else if (std::string home = fromEnvironment("HOME"); !home.empty())
+            path = home + "/.local/share/guaji";
+        else
+            path = "guaji-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) Debug::Log("无法创建数据目录 " + path + ": " + ec.message());
+    return path;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!(url.starts_with("https://") || url.starts_with("http://"))) {
+        Debug::Log("拒绝打开非网页地址: " + std::string(url));
+        return false;
+    }
+    if (!urlOpener_) {
+        Debug::Log("打开网址: " + std::string(url));
+        return false;
+    }
+    return urlOpener_(url);
+}
+
+std::int64_t Application::nowUnixMillis() {
+    if (clock_) return clock_();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Facts about the running application and the few things it asks of the platform: its version, the
+// folder for persistent data, quitting, opening a web address, and the device clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Application {
+public:
+    /// The version string of the build (the project version).
+    static std::string version();
+
+    /// The folder for the save and other persistent files, created on first use. Chosen in this order:
+    /// the command-line override (`setPersistentDataPath`), the environment variable GUAJI_DATA_DIR,
+    /// $XDG_DATA_HOME/guaji, $HOME/.local/share/guaji, and finally ./guaji-data.
+    static std::string persistentDataPath();
+    static void setPersistentDataPath(std::string path) { dataPathOverride_ = std::move(path); }
+
+    /// Asks the engine to stop after the current frame. Components get OnApplicationQuit first.
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+    static void clearQuit() { quitRequested_ = false; }
+
+    /// Opens an http or https address in the system browser. Other schemes are refused (logged),
+    /// so a bad setting cannot start arbitrary programs.
+    static bool OpenURL(std::string_view url);
+    using UrlOpener = std::function<bool(std::string_view)>;
+    /// The backend installs how addresses are opened; tests install a recorder.
+    static void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+    /// The device clock: milliseconds since 1970-01-01 UTC. Game code reads wall time only here, so
+    /// tests can set the clock.
+    static std::int64_t nowUnixMillis();
+    using Clock = std::function<std::int64_t()>;
+    static void setClock(Clock clock) { clock_ = std::move(clock); }
+
+private:
+    static inline std::string dataPathOverride_;
+    static inline bool quitRequested_ = false;
+    static inline UrlOpener urlOpener_;
+    static inline Clock clock_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// What the engine needs of a platform: events in, frames out, and waiting for the next due step.
+// The SDL backend and the headless backend implement the same interface; one factory picks one.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Scene;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    /// Reads pending window, key and pointer events into Input and Application (quit).
+    virtual void pollEvents() = 0;
+    /// Draws the scene if anything visible changed since the last frame presented.
+    virtual void present(Scene& scene) = 0;
+    /// Sleeps until an event arrives or `microseconds` pass. Headless returns at once.
+    virtual void waitFor(std::int64_t microseconds) = 0;
+    /// True for backends that run in real time (a window); false means run as fast as possible.
+    virtual bool realTime() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "game/scenes/场景注册.h"
+
+#include "game/scenes/SampleScene.h"
+
+namespace 场景注册 {
+
+void 注册全部(engine::SceneManager& scenes) { scenes.registerScene(主场景, SampleScene::构建); }
+
+}  // namespace 场景注册

@@ -1,0 +1,13 @@
+// The game's scenes by name, registered with the engine's scene manager.
+#pragma once
+
+#include "engine/core/SceneManager.h"
+
+namespace 场景注册 {
+
+/// The main screen: the idle fight and every page of the bottom bar.
+inline constexpr const char* 主场景 = "SampleScene";
+
+void 注册全部(engine::SceneManager& scenes);
+
+}  // namespace 场景注册
