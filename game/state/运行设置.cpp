@@ -1,0 +1,31 @@
+#include "game/state/运行设置.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Debug.h"
+#include "构建设置.h"
+
+namespace 运行设置 {
+
+namespace {
+std::string 读取(const char* 变量, const char* 默认值) {
+    const char* v = std::getenv(变量);
+    return v && *v ? std::string(v) : std::string(默认值);
+}
+}  // namespace
+
+std::string 存档秘钥() {
+    std::string key = 读取("GUAJI_SAVE_KEY", 构建设置::存档秘钥);
+    bool usable = key.size() == 7 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    if (usable) return key;
+    engine::Debug::Log("GUAJI_SAVE_KEY 必须是 7 个可打印 ASCII 字符, 已忽略");
+    return 构建设置::存档秘钥;
+}
+
+std::string 服务器地址() { return 读取("GUAJI_SERVER_ADDRESS", 构建设置::服务器地址); }
+std::string 时间接口() { return 读取("GUAJI_TIME_ENDPOINT", 构建设置::时间接口); }
+std::string 社区链接() { return 读取("GUAJI_COMMUNITY_LINK", 构建设置::社区链接); }
+std::string 广告位() { return 读取("GUAJI_AD_PLACEMENT", 构建设置::广告位); }
+
+}  // namespace 运行设置

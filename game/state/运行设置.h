@@ -1,0 +1,18 @@
+// The build-time settings as the game reads them: each value compiled in from the build, unless the
+// environment variable of the same name (GUAJI_SAVE_KEY, GUAJI_SERVER_ADDRESS, GUAJI_TIME_ENDPOINT,
+// GUAJI_COMMUNITY_LINK, GUAJI_AD_PLACEMENT) is set, which tests and local servers use.
+#pragma once
+
+#include <string>
+
+namespace 运行设置 {
+
+/// The 7-character save scramble key. An override that is not 7 printable ASCII characters is ignored
+/// (with a log line), since any other key could not round-trip every save.
+std::string 存档秘钥();
+std::string 服务器地址();
+std::string 时间接口();
+std::string 社区链接();
+std::string 广告位();
+
+}  // namespace 运行设置
