@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -79,6 +80,20 @@ TEST_F(AnimatorTest, ZeroLengthClipEndsOnTheNextAdvance) {
     EXPECT_FLOAT_EQ(animator.normalizedTime(), 1);
     animator.advance(0);
     EXPECT_FALSE(animator.GetBool("shan"));
+}
+
+// The hurt flash runs on frame time: fixed steps alone leave it where it is.
+using AnimatorInEngine = test_support::EngineFixture;
+TEST_F(AnimatorInEngine, ClipAdvancesWithFrames) {
+    auto& a = scene->createObject("boss").AddComponent<Animator>();
+    a.addClip("hurt", "shoushang", 0.09f);
+    a.SetBool("shoushang", true);
+    engine.fixedSteps(10);
+    EXPECT_FLOAT_EQ(a.normalizedTime(), 0);
+    engine.frames(4);
+    EXPECT_TRUE(a.GetBool("shoushang"));
+    engine.frames(1);
+    EXPECT_FALSE(a.GetBool("shoushang"));
 }
 
 }  // namespace
