@@ -1,0 +1,68 @@
+// Writes save snapshots on a thread of its own so that a slow disk never stalls a frame.
+//
+// The game thread serialises a consistent snapshot and hands it over with submit(); the writer always
+// writes the newest snapshot it has, skipping older ones that were still waiting. Results come back
+// through a locked mailbox that the game thread polls. While a writer exists, its slot is used only
+// through it.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/core/SaveSlot.h"
+
+namespace engine {
+
+class BackgroundWriter {
+public:
+    /// The outcome of one write.
+    struct Status {
+        std::uint64_t generation = 0;  ///< Number of the snapshot written (submissions count from 1; 0 = none yet).
+        bool ok = true;                ///< Whether it reached the disk.
+        std::string error;             ///< Why not, when it did not.
+    };
+
+    /// Starts the writer thread for `slot`, which must already be loaded.
+    explicit BackgroundWriter(SaveSlot& slot);
+    /// Same as stop().
+    ~BackgroundWriter();
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    /// Hands over a snapshot to be written soon and returns at once with its generation number. A
+    /// snapshot still waiting from an earlier call is dropped. Ignored (returns 0) after stop().
+    std::uint64_t submit(std::string bytes);
+    /// Writes a snapshot on the calling thread and returns the result, after any write in progress has
+    /// finished; waiting snapshots are dropped as older. For the first save of a new game.
+    Status writeNow(std::string bytes);
+    /// The newest result not yet polled, if any.
+    std::optional<Status> poll();
+    /// Waits until everything submitted so far has been written (or dropped for a newer snapshot) and
+    /// returns the last result.
+    Status flush();
+    /// Writes the waiting snapshot, if any, then ends the thread. Safe to call more than once.
+    void stop();
+
+private:
+    void run();
+    Status write(std::uint64_t generation, const std::string& bytes);  // called while holding the claim
+
+    SaveSlot& slot_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<std::string> pending_;  // newest snapshot not yet started
+    std::uint64_t pendingGeneration_ = 0;
+    std::uint64_t submitted_ = 0;         // newest generation handed over
+    std::uint64_t done_ = 0;              // every generation up to this one is written or dropped
+    bool writing_ = false;                // someone holds the slot (worker or writeNow)
+    bool stopping_ = false;
+    Status last_;
+    std::optional<Status> mailbox_;
+    std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The few file operations the save code needs, behind an interface so tests can swap in a layer that
+// injects errors and models a power cut. Paths are plain strings joined with '/'.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Outcome of a file operation: `error` is 0 on success, otherwise an errno value.
+struct IoResult {
+    int error = 0;        ///< 0 on success, else the errno value of the failure.
+    std::string message;  ///< What failed and why, e.g. "rename a -> b: No space left on device".
+
+    /// True when the operation succeeded.
+    bool ok() const { return error == 0; }
+    /// A successful result.
+    static IoResult success() { return {}; }
+    /// A failure whose message is "<what>: <system text for error>".
+    static IoResult failure(int error, std::string_view what);
+};
+
+/// File operations, each reporting errno-style failures instead of throwing.
+class FileSystem {
+public:
+    /// An open file, valid from createExclusive until close.
+    using Handle = int;
+
+    virtual ~FileSystem() = default;
+
+    /// Creates `path` for writing; fails with EEXIST when the name is already taken.
+    virtual IoResult createExclusive(const std::string& path, Handle& handle) = 0;
+    /// Appends all of `bytes` (a short write is retried until done or failed).
+    virtual IoResult write(Handle handle, std::string_view bytes) = 0;
+    /// Makes the file's data durable (fdatasync, or fsync where that is missing).
+    virtual IoResult syncData(Handle handle) = 0;
+    /// Releases the handle whatever the result; a failure means written data may be lost.
+    virtual IoResult close(Handle handle) = 0;
+    /// Atomically replaces `to` with `from` (both in the same folder).
+    virtual IoResult rename(const std::string& from, const std::string& to) = 0;
+    /// Makes the folder's entries (creations, renames, removals) durable.
+    virtual IoResult syncDirectory(const std::string& directory) = 0;
+    /// Reads the whole file into `bytes`; ENOENT when it does not exist.
+    virtual IoResult readFile(const std::string& path, std::string& bytes) = 0;
+    /// True when something exists under `path`, or when that cannot be told (a file that may exist is
+    /// never treated as absent).
+    virtual bool exists(const std::string& path) = 0;
+    /// Deletes the file.
+    virtual IoResult remove(const std::string& path) = 0;
+    /// Lists the entry names of a folder (without "." and "..").
+    virtual IoResult listDirectory(const std::string& directory, std::vector<std::string>& names) = 0;
+    /// Creates the folder and any missing parents; success when it already exists.
+    virtual IoResult createDirectories(const std::string& directory) = 0;
+
+    /// The folder part of `path` ("." when it has none, "/" for files in the root).
+    static std::string directoryOf(const std::string& path);
+    /// The last component of `path`.
+    static std::string nameOf(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/PosixFileSystem.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int syncDataOf(int fd) {
+#if defined(__APPLE__) || !defined(_POSIX_SYNCHRONIZED_IO) || _POSIX_SYNCHRONIZED_IO <= 0
+    // No fdatasync here: fsync also flushes the metadata, which is more than needed but as safe.
+    return ::fsync(fd);
+#else
+    return ::fdatasync(fd);
+#endif
+}
+
+}  // namespace
+
+IoResult PosixFileSystem::createExclusive(const std::string& path, Handle& handle) {
+    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return IoResult::failure(errno, "create " + path);
+    handle = fd;
+    return IoResult::success();
+}
+
+IoResult PosixFileSystem::write(Handle handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(handle, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return IoResult::failure(errno, "write");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return IoResult::success();
+}
+
+IoResult PosixFileSystem::syncData(Handle handle) {
+    int rc;
+    do {
+        rc = syncDataOf(handle);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0 ? IoResult::success() : IoResult::failure(errno, "flush to disk");
+}
+
+IoResult PosixFileSystem::close(Handle handle) {
+    // Not retried on EINTR: the descriptor is released either way and may already be reused.
+    return ::close(handle) == 0 ? IoResult::success() : IoResult::failure(errno, "close");
+}
+
+IoResult PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return IoResult::success();
+    return IoResult::failure(errno, "rename " + from + " -> " + to);
+}
+
+IoResult PosixFileSystem::syncDirectory(const std::string& directory) {
+    const int fd = openRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return IoResult::failure(errno, "open folder " + directory);
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    const int error = rc == 0 ? 0 : errno;
+    ::close(fd);
+    // Some file systems (FUSE-backed shared storage among them) cannot sync a folder at all and say so
+    // with EINVAL or ENOTSUP; there the rename is as durable as that file system makes it.
+    if (error == 0 || error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP) return IoResult::success();
+    return IoResult::failure(error, "flush folder " + directory);
+}
+
+IoResult PosixFileSystem::readFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = openRetrying(path.c_str(), O_RDONLY);
+    if (fd < 0) return IoResult::failure(errno, "open " + path);
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            bytes.clear();
+            return IoResult::failure(error, "read " + path);
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return IoResult::success();
+}
+
+bool PosixFileSystem::exists(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) return true;
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+IoResult PosixFileSystem::remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0 ? IoResult::success() : IoResult::failure(errno, "remove " + path);
+}
+
+IoResult PosixFileSystem::listDirectory(const std::string& directory, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) return IoResult::failure(errno, "list folder " + directory);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) break;
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error != 0) return IoResult::failure(error, "list folder " + directory);
+    return IoResult::success();
+}
+
+IoResult PosixFileSystem::createDirectories(const std::string& directory) {
+    // Walks the path from the root, creating each missing component.
+    for (std::size_t at = directory.find('/', 1);; at = directory.find('/', at + 1)) {
+        const std::string part = directory.substr(0, at);
+        if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            return IoResult::failure(errno, "create folder " + part);
+        if (at == std::string::npos) break;
+    }
+    struct stat info {};
+    if (::stat(directory.c_str(), &info) != 0) return IoResult::failure(errno, "create folder " + directory);
+    if (!S_ISDIR(info.st_mode)) return IoResult::failure(ENOTDIR, "create folder " + directory);
+    return IoResult::success();
+}
+
+}  // namespace engine

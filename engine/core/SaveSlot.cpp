@@ -1,0 +1,106 @@
+#include "engine/core/SaveSlot.h"
+
+#include <cerrno>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+SaveSlot::SaveSlot(FileSystem& fs, std::string path, Clock clock)
+    : fs_(fs), path_(std::move(path)), backupPath_(path_ + ".bak"), clock_(std::move(clock)) {
+    if (!clock_) clock_ = [] { return std::time(nullptr); };
+    const std::string directory = FileSystem::directoryOf(path_);
+    const std::string name = FileSystem::nameOf(path_);
+    const std::string backupName = FileSystem::nameOf(backupPath_);
+    std::vector<std::string> names;
+    if (!fs_.listDirectory(directory, names).ok()) return;  // nothing to clean, or the next write says why
+    for (const std::string& entry : names) {
+        if (!AtomicFile::isTemporaryOf(entry, name) && !AtomicFile::isTemporaryOf(entry, backupName)) continue;
+        const std::string full = directory + "/" + entry;
+        if (fs_.remove(full).ok()) removedTemporaries_.push_back(full);
+    }
+}
+
+LoadReport SaveSlot::load(const Accept& accept) {
+    LoadReport report;
+    loaded_ = true;
+    const auto tryFile = [&](const std::string& file) {
+        if (!fs_.exists(file)) return false;
+        std::string bytes;
+        const IoResult read = fs_.readFile(file, bytes);
+        if (read.ok() && accept(bytes)) {
+            report.bytes = std::move(bytes);
+            return true;
+        }
+        if (read.error == ENOENT) return false;
+        report.problems.push_back(read.ok() ? file + ": the content was rejected" : read.message);
+        if (moveAside(file, report)) {
+            if (file == backupPath_) backupHolds_.reset();
+        } else {
+            stuck_.insert(file);
+        }
+        return false;
+    };
+    if (tryFile(path_)) {
+        report.source = SaveSource::Main;
+        lastGood_ = report.bytes;
+    } else if (tryFile(backupPath_)) {
+        report.source = SaveSource::Backup;
+        lastGood_ = report.bytes;
+        backupHolds_ = report.bytes;
+    } else {
+        lastGood_.reset();
+    }
+    return report;
+}
+
+bool SaveSlot::moveAside(const std::string& file, LoadReport& report) {
+    const std::string target = brokenName(file);
+    const IoResult moved = fs_.rename(file, target);
+    if (!moved.ok()) {
+        report.problems.push_back(moved.message + " (the file is left in place and will not be overwritten)");
+        return false;
+    }
+    report.movedAside.push_back(target);
+    // Not fatal when it fails: after a crash the file would just be found broken and moved again.
+    fs_.syncDirectory(FileSystem::directoryOf(file));
+    return true;
+}
+
+std::string SaveSlot::brokenName(const std::string& file) {
+    const std::time_t now = clock_();
+    std::tm local {};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file + ".broken-" + stamp;
+    std::string candidate = base;
+    for (int n = 1; fs_.exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+IoResult SaveSlot::commit(std::string_view bytes) {
+    IoResult result = commitUnlogged(bytes);
+    // One line when writing starts failing and one when it works again, not one per attempt.
+    if (!result.ok() && !failing_) Debug::Log("Save failed: " + result.message);
+    if (result.ok() && failing_) Debug::Log("Save written again after earlier failures: " + path_);
+    failing_ = !result.ok();
+    return result;
+}
+
+IoResult SaveSlot::commitUnlogged(std::string_view bytes) {
+    if (!loaded_) return IoResult::failure(EPERM, "write " + path_ + " before it was loaded");
+    if (stuck_.count(path_) != 0)
+        return IoResult::failure(EEXIST, "write " + path_ + ": the broken save could not be moved aside");
+    if (lastGood_ && backupHolds_ != lastGood_ && stuck_.count(backupPath_) == 0) {
+        const IoResult backup = AtomicFile::commit(fs_, backupPath_, *lastGood_);
+        if (!backup.ok()) return backup;
+        backupHolds_ = lastGood_;
+    }
+    const IoResult written = AtomicFile::commit(fs_, path_, bytes);
+    if (written.ok()) lastGood_ = std::string(bytes);
+    return written;
+}
+
+}  // namespace engine

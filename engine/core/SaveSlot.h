@@ -1,0 +1,87 @@
+// One save file with a backup copy beside it (`<name>.bak`), loaded and written so that no crash,
+// power cut or damaged file ever costs more than the newest record.
+//
+// Invariant: at every instant at least one of the save and the backup holds a complete record that was
+// good when it was written. Each commit first copies the previous good record into the backup (only
+// when the backup does not already hold it), then replaces the save; both steps are atomic replacements
+// (AtomicFile), so a crash between or inside them leaves one of the two records intact.
+//
+// The backup is a written copy rather than a hard link to the old save: links are not available on
+// every storage an Android app may be given, and a copy of bytes held in memory is known to be the
+// record that was accepted or written, not whatever happens to lie on disk.
+//
+// A file that exists but cannot be read or that the caller's decoder rejects is never overwritten or
+// deleted: it is renamed aside as `<name>.broken-YYYYMMDD-HHMMSS` (local time, then -1, -2, ... when
+// that name is taken), and loading goes on with the backup.
+//
+// Not thread-safe: use one slot from one thread at a time (BackgroundWriter hands it between threads).
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FileSystem.h"
+
+namespace engine {
+
+/// Which file a load took its record from.
+enum class SaveSource { Main, Backup, None };
+
+/// What load() found and did, for the log and for telling the player.
+struct LoadReport {
+    SaveSource source = SaveSource::None;  ///< Where `bytes` came from; None means start a new game.
+    std::string bytes;                     ///< The accepted record (empty when source is None).
+    std::vector<std::string> movedAside;   ///< New paths of the broken files renamed aside, in order.
+    std::vector<std::string> problems;     ///< One line per file that failed, and why.
+};
+
+class SaveSlot {
+public:
+    /// The caller's decoder: true when the bytes are a record it can use.
+    using Accept = std::function<bool(const std::string& bytes)>;
+    /// Seconds since the epoch, used to name broken files (the wall clock unless a test sets one).
+    using Clock = std::function<std::time_t()>;
+
+    /// Opens the slot for the save at `path` and removes temporary files that an interrupted write of
+    /// this save or its backup left behind.
+    SaveSlot(FileSystem& fs, std::string path, Clock clock = {});
+
+    /// Loads the newest good record: the save, else the backup, else none. Broken files are moved aside.
+    LoadReport load(const Accept& accept);
+
+    /// Writes `bytes` as the new save (keeping the previous good record as the backup). Must follow a
+    /// load(), so that no file is replaced before it has been looked at. On failure the files stay as
+    /// they were and the next commit tries again. The first failure after a success is logged, as is the
+    /// first success after failures.
+    IoResult commit(std::string_view bytes);
+
+    /// Full path of the save.
+    const std::string& path() const { return path_; }
+    /// Full path of the backup (`<save>.bak`).
+    const std::string& backupPath() const { return backupPath_; }
+    /// Paths of the stray temporary files removed when the slot was opened.
+    const std::vector<std::string>& removedTemporaries() const { return removedTemporaries_; }
+
+private:
+    IoResult commitUnlogged(std::string_view bytes);
+    bool moveAside(const std::string& file, LoadReport& report);
+    std::string brokenName(const std::string& file);
+
+    FileSystem& fs_;
+    std::string path_;
+    std::string backupPath_;
+    Clock clock_;
+    std::vector<std::string> removedTemporaries_;
+    bool loaded_ = false;
+    bool failing_ = false;                   // the last commit failed (the failure has been logged)
+    std::optional<std::string> lastGood_;    // the record in the save, known good
+    std::optional<std::string> backupHolds_; // the record known to be in the backup
+    std::set<std::string> stuck_;            // broken files that could not be moved aside
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/core/BackgroundWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/core/FaultFileSystem.h"
+#include "engine/core/SaveRecords.h"
+
+namespace engine::test {
+namespace {
+
+const std::string kPath = "/data/Save.data";
+
+bool accept(const std::string& bytes) { return parseRecord(bytes).has_value(); }
+
+// Holds the writer thread at its first file creation until released, like a disk that hangs.
+class Gate {
+public:
+    explicit Gate(FaultFileSystem& fs) {
+        fs.setBeforeOp([this](Op op) {
+            if (op != Op::CreateExclusive) return;
+            std::unique_lock lock(mutex_);
+            if (used_) return;
+            used_ = true;
+            entered_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+        });
+    }
+    void waitUntilEntered() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return entered_; });
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool used_ = false;
+    bool entered_ = false;
+    bool open_ = false;
+};
+
+class BackgroundWriterTest : public testing::Test {
+protected:
+    BackgroundWriterTest() {
+        fs_.put(kPath, makeRecord(0));
+        slot_.load(accept);
+    }
+    FaultFileSystem fs_;
+    SaveSlot slot_{fs_, kPath};
+};
+
+// While the disk hangs on one write, newer snapshots replace each other; only the newest is written
+// after it, never an older one after a newer.
+TEST_F(BackgroundWriterTest, WritesTheNewestSnapshotAndSkipsOlderOnes) {
+    Gate gate(fs_);
+    BackgroundWriter writer(slot_);
+    EXPECT_EQ(writer.submit(makeRecord(1)), 1u);
+    gate.waitUntilEntered();
+    for (std::uint64_t generation = 2; generation <= 5; ++generation) writer.submit(makeRecord(generation));
+    EXPECT_FALSE(writer.poll());  // nothing finished yet, and submit did not wait for the disk
+    gate.open();
+    const BackgroundWriter::Status status = writer.flush();
+    EXPECT_TRUE(status.ok);
+    EXPECT_EQ(status.generation, 5u);
+    EXPECT_EQ(fs_.renamedOnto(kPath), (std::vector<std::string>{makeRecord(1), makeRecord(5)}));
+    const auto polled = writer.poll();
+    ASSERT_TRUE(polled);
+    EXPECT_EQ(polled->generation, 5u);
+    EXPECT_FALSE(writer.poll());
+}
+
+TEST_F(BackgroundWriterTest, FailureComesBackThroughPollAndTheNextSnapshotRetries) {
+    BackgroundWriter writer(slot_);
+    fs_.failAt(Op::SyncData, ENOSPC, 0, true);
+    std::vector<std::string> log;
+    Debug::Sink previous = Debug::setSink([&](std::string_view line) { log.emplace_back(line); });
+    writer.submit(makeRecord(1));
+    writer.flush();
+    const auto failed = writer.poll();
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->ok);
+    EXPECT_NE(failed->error.find("No space left on device"), std::string::npos) << failed->error;
+    EXPECT_EQ(fs_.contents(kPath), makeRecord(0));
+
+    fs_.clearFailures();
+    writer.submit(makeRecord(2));
+    EXPECT_TRUE(writer.flush().ok);
+    EXPECT_EQ(fs_.contents(kPath), makeRecord(2));
+    Debug::setSink(std::move(previous));
+    EXPECT_EQ(log.size(), 2u);  // failed, then working again
+}
+
+// The synchronous write waits for a write in progress and drops older waiting snapshots, so it can
+// never be overwritten by them.
+TEST_F(BackgroundWriterTest, WriteNowIsNeverOverwrittenByOlderSnapshots) {
+    Gate gate(fs_);
+    BackgroundWriter writer(slot_);
+    writer.submit(makeRecord(1));
+    gate.waitUntilEntered();
+    writer.submit(makeRecord(2));
+    BackgroundWriter::Status status;
+    std::thread game([&] { status = writer.writeNow(makeRecord(3)); });
+    gate.open();
+    game.join();
+    EXPECT_TRUE(status.ok);
+    EXPECT_EQ(status.generation, 3u);
+    EXPECT_EQ(writer.flush().generation, 3u);
+    EXPECT_EQ(fs_.contents(kPath), makeRecord(3));
+    EXPECT_EQ(fs_.renamedOnto(kPath).back(), makeRecord(3));
+}
+
+TEST_F(BackgroundWriterTest, StopWritesWhatIsWaiting) {
+    {
+        BackgroundWriter writer(slot_);
+        writer.submit(makeRecord(1));
+        writer.submit(makeRecord(2));
+    }
+    EXPECT_EQ(fs_.contents(kPath), makeRecord(2));
+}
+
+// Many hand-overs from a busy game thread while the writer works (meant for the thread sanitizer).
+TEST_F(BackgroundWriterTest, ManySubmissionsEndWithTheLastOnDisk) {
+    BackgroundWriter writer(slot_);
+    std::uint64_t newestPolled = 0;
+    for (std::uint64_t generation = 1; generation <= 300; ++generation) {
+        writer.submit(makeRecord(generation, generation % 50));
+        if (const auto status = writer.poll()) {
+            EXPECT_TRUE(status->ok);
+            EXPECT_GT(status->generation, newestPolled);
+            newestPolled = status->generation;
+        }
+    }
+    EXPECT_EQ(writer.flush().generation, 300u);
+    EXPECT_EQ(fs_.contents(kPath), makeRecord(300, 0));
+    writer.stop();
+    EXPECT_EQ(writer.submit(makeRecord(301)), 0u);
+}
+
+}  // namespace
+}  // namespace engine::test
