@@ -1,0 +1,260 @@
+#include "game/state/存档文本.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace 存档文本;
+
+const 秘钥 测试键 = *解析秘钥("ABCDEFG");
+
+基础 新游戏() { return 基础::新存档(*日期时间::从日期(2026, 12, 17, 17, 47, 40)); }
+
+// Written by hand from the record's field list and the value forms, not by running the writer.
+constexpr std::string_view 新存档文本 =
+    R"({"存档时间":"12/17/2026 17:47:40","广告时间":"12/17/2026 00:00:00","离线奖励获取时间":"01/01/0001 00:00:00",)"
+    R"("广告冷却时间":0.0,"金币":1000.0,"钻石":1,"钻石广告观看次数":0,"离线奖励广告观看次数":0,"英雄广告观看次数":0,)"
+    R"("装备广告观看次数":0,"商店潜力丹出售次数":0,"商店疾风丹出售次数":0,"商店精魄出售次数":0,"双倍时间":0.0,)"
+    R"("招募等级":1,"宝箱等级":1,"游戏礼包":{},"潜力丹":0,"疾风丹":0,"兽肉":1,"魂晶":0,"精魄":0,"关卡":1,)"
+    R"("通关最大关卡数":1,"轮回所需关卡":15,"BOSS血条":1,"周目":1,"伤害减免":0.0,"BOSS减伤":0.0,"金币减少":0.0,)"
+    R"("BOSS易伤":0,"限制时间":0.0,"背景音乐是否开启":true,"背景音效是否开启":true,"低损耗模式":false,)"
+    R"("背景音乐大小":0.5,"背景音效大小":0.5,"凡品混沌之气":0.0,"灵品混沌之气":0.0,"圣品混沌之气":0.0,)"
+    R"("仙品混沌之气":0.0,"神品混沌之气":0.0,"混沌之气":0.0,"新手教程":0,"凡品聚灵阵等级":0,"灵品聚灵阵等级":0,)"
+    R"("圣品聚灵阵等级":0,"仙品聚灵阵等级":0,"神品聚灵阵等级":0,"混沌聚灵阵等级":0,"BOSS最大血量":1000000.0,)"
+    R"("BOSS当前血量":1000000.0,"BOSS图像":"guaiwu/creature_1","角色":[{"名字":"主角","ID":0,"当前升级":0,)"
+    R"("升级次数":[0,0,0,0,0,0,0],"等级":0,"攻击力":10.0,"基础攻击速度":4.0,"攻击速度":4.0,"攻击速度成长":0.1,)"
+    R"("攻击速度经验":10,"攻击力等级":0,"攻击速度等级":0,"成长值":1.0,"技能一":0,"技能二":-1,"技能三":-1,)"
+    R"("技能一更换次数":0,"技能二更换次数":0,"技能三更换次数":0,"副本进入次数":5,"是否上阵":true}],)"
+    R"("已装备":[-1,-1,-1,-1,-1],"武器":[],"衣服":[],"裤子":[],"鞋子":[],"手套":[],"英雄是否开放":false,)"
+    R"("装备是否开放":false,"英雄合成是否开放":false,"装备升级是否开放":false,"梦境副本是否开放":false,)"
+    R"("炼妖是否开放":false,"灵魂加成数组":[0,0,0,0,0]})";
+
+// A record with every kind of value set away from its default.
+基础 满记录() {
+    基础 r = 新游戏();
+    r.金币 = 1234567890123.0;
+    r.钻石 = 77;
+    r.双倍时间 = -0.01;
+    r.BOSS当前血量 = -12.5;
+    r.伤害减免 = 0.3;
+    r.混沌之气 = 2.0 / 3;
+    r.游戏礼包["新手礼包"] = 礼包{true, false};
+    r.离线奖励获取时间 = *日期时间::从日期(2026, 1, 2, 3, 4, 5);
+    for (int i = 1; i < 20; ++i) {
+        角色 h;
+        h.名字 = "英雄" + std::to_string(i) + "号·剑";
+        h.ID = i;
+        h.升级次数 = {i, 0, 1, 2, 3, 4, 5};
+        h.攻击力 = i * 1e6;
+        h.攻击速度 = 4 - i * 0.1;
+        h.技能一 = i % 26;
+        h.是否上阵 = i % 2 == 0;
+        r.角色.push_back(h);
+    }
+    for (int i = 0; i < 3; ++i) {
+        装备 e;
+        e.装备名称 = "青锋剑";
+        e.装备图标 = "wuqi/Sword_" + std::to_string(i);
+        e.装备等级 = i;
+        e.装备品质 = 3;
+        e.是否装备 = i == 1;
+        e.装备属性 = {{0, 12.5}, {5, 0.07}};
+        r.武器.push_back(e);
+    }
+    r.手套.push_back(装备{});
+    r.已装备 = {1, -1, -1, -1, 0};
+    r.灵魂加成数组 = {1, 2, 3, 4, 5};
+    r.炼妖是否开放 = true;
+    return r;
+}
+
+TEST(存档文本, 新存档的文本逐字节相同) {
+    EXPECT_EQ(写JSON(新游戏()), 新存档文本);
+}
+
+TEST(存档文本, 嵌套记录与数值形式) {
+    基础 r;
+    r.金币 = 1234567890123456789.0;
+    r.游戏礼包["新手礼包"] = 礼包{true, false};
+    装备 e;
+    e.装备名称 = "青锋剑";
+    e.装备属性 = {{2, 1e-5}};
+    r.武器.push_back(e);
+    const std::string t = 写JSON(r);
+    EXPECT_NE(t.find(R"("金币":1.23456789012346E+18,)"), std::string::npos);
+    EXPECT_NE(t.find(R"("游戏礼包":{"新手礼包":{"是否领取":true,"广告领取":false}},)"), std::string::npos);
+    EXPECT_NE(t.find(R"("武器":[{"装备名称":"青锋剑","装备图标":"","装备等级":0,"装备品质":0,"是否装备":false,)"
+                     R"("装备属性":[{"词汇类型":2,"属性数值":1E-05}]}],)"),
+              std::string::npos);
+}
+
+TEST(存档文本, 完整记录往返) {
+    const 基础 r = 满记录();
+    const std::string 文件 = 编码存档(r, 测试键);
+    const auto 读回 = 解码存档(文件, 测试键);
+    ASSERT_TRUE(读回) << 读回.错误;
+    // The written text is the record's identity: writing the read-back record gives the same bytes.
+    EXPECT_EQ(写JSON(*读回.值), 写JSON(r));
+    EXPECT_EQ(编码存档(*读回.值, 测试键), 文件);
+    EXPECT_EQ(读回.值->角色.size(), 20u);
+    EXPECT_EQ(读回.值->角色[7].名字, "英雄7号·剑");
+    EXPECT_EQ(读回.值->角色[19].升级次数, (std::vector<int>{19, 0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(读回.值->武器[2].装备属性[1].属性数值, 0.07);
+    EXPECT_EQ(读回.值->混沌之气, 0.666666666666667);  // digits beyond the fifteenth are lost
+    EXPECT_EQ(读回.值->已装备, (std::vector<int>{1, -1, -1, -1, 0}));
+    EXPECT_TRUE(读回.值->游戏礼包.at("新手礼包").是否领取);
+    EXPECT_EQ(读回.值->离线奖励获取时间, r.离线奖励获取时间);
+}
+
+TEST(存档文本, 大数按十五位有效数字读回) {
+    基础 r;
+    r.金币 = 1234567890123456789.0;
+    const auto 读回 = 解码存档(编码存档(r, 测试键), 测试键);
+    ASSERT_TRUE(读回);
+    EXPECT_EQ(读回.值->金币, 1.23456789012346e18);
+}
+
+TEST(存档文本, 缺少的键保持构造值_多余的键忽略_类型不对当作缺少) {
+    读取报告 报告;
+    const auto r = 读JSON(
+        R"({"金币":5,"钻石":"很多","关卡":3.0,"未知":{"x":[1,2]},"背景音乐是否开启":1,"已装备":null,)"
+        R"("BOSS图像":7,"存档时间":"昨天","广告时间":"12/17/2026 00:00:00","双倍时间":null,)"
+        R"("角色":[{"名字":"甲","攻击力":"十"},5,{"ID":2,"旧字段":1}],)"
+        R"("灵魂加成数组":[1,2],"BOSS易伤":3000000000})",
+        &报告);
+    ASSERT_TRUE(r) << r.错误;
+    const 基础& b = *r.值;
+    EXPECT_EQ(b.金币, 5);  // an integer widens to double
+    EXPECT_EQ(b.钻石, 0);
+    EXPECT_EQ(b.关卡, 3);
+    EXPECT_FALSE(b.背景音乐是否开启);
+    EXPECT_EQ(b.已装备, (std::vector<int>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(b.BOSS图像, "");
+    EXPECT_EQ(b.存档时间, 日期时间{});
+    EXPECT_EQ(b.广告时间, *日期时间::从日期(2026, 12, 17));
+    EXPECT_EQ(b.双倍时间, 0);
+    ASSERT_EQ(b.角色.size(), 3u);  // arrays keep the length found in the text
+    EXPECT_EQ(b.角色[0].名字, "甲");
+    EXPECT_EQ(b.角色[0].攻击力, 0);
+    EXPECT_EQ(b.角色[0].升级次数, std::vector<int>(7, 0));
+    EXPECT_EQ(b.角色[1].ID, 0);
+    EXPECT_EQ(b.角色[2].ID, 2);
+    EXPECT_EQ(b.灵魂加成数组, (std::vector<int>{1, 2}));
+    EXPECT_EQ(b.BOSS易伤, 0);
+    EXPECT_EQ(b.武器.size(), 0u);
+    EXPECT_EQ(报告.类型不对.size(), 9u);
+    EXPECT_NE(报告.类型不对[0].find("存档时间"), std::string::npos);
+    EXPECT_EQ(报告.未知键, (std::vector<std::string>{"角色[2].旧字段", "未知"}));
+}
+
+TEST(存档文本, 旧存档缺字段照样读) {
+    const auto r = 读JSON(R"({"金币":1000.0,"角色":[{"名字":"主角"}]})");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.值->角色.at(0).升级次数, std::vector<int>(7, 0));
+    EXPECT_EQ(r.值->灵魂加成数组, std::vector<int>(5, 0));
+}
+
+TEST(存档文本, 不是JSON或不是对象) {
+    for (const char* 坏 : {"", "{", "[1,2]", "{\"金币\":}", "null", "{\"a\":1} x"}) {
+        const auto r = 读JSON(坏);
+        EXPECT_FALSE(r) << 坏;
+        EXPECT_FALSE(r.错误.empty());
+    }
+}
+
+TEST(存档文本, 扰码逐个UTF16单元异或) {
+    // '{' ^ 'A' = ':', '"' ^ 'B' = '`', 'a' ^ 'C' = '"', '"' ^ 'D' = 'f'; U+4E3B ^ 'E' = U+4E7E.
+    EXPECT_EQ(加密(std::string_view("{\"a\"主"), 测试键), std::optional<std::string>(":`\"f\u4E7E"));
+    EXPECT_EQ(加密(std::u16string_view(u"{\"a\"主"), u"ABCDEFG"), u":`\"f\u4E7E");
+    // A character outside the basic plane is two units and takes two key positions.
+    const std::string 混合 = "主角😀·剑x\u00e9";
+    const auto 一次 = 加密(混合, 测试键);
+    ASSERT_TRUE(一次);
+    EXPECT_EQ(一次->size(), 混合.size());
+    EXPECT_EQ(加密(*一次, 测试键), 混合);
+    std::u16string 单元 = u"主角😀·剑x\u00e9";
+    EXPECT_EQ(加密(std::u16string_view(加密(std::u16string_view(单元), u"ABCDEFG")), u"ABCDEFG"), 单元);
+    EXPECT_FALSE(加密(std::string_view("a\xff"), 测试键));
+}
+
+TEST(存档文本, 中文名字经过扰码) {
+    基础 r = 新游戏();
+    r.角色[0].名字 = "齐天大圣·孙悟空😀";
+    const std::string 文件 = 编码存档(r, 测试键);
+    EXPECT_EQ(文件.find("齐天"), std::string::npos);
+    EXPECT_NE(文件.substr(0, 3), "\xEF\xBB\xBF");  // no byte-order mark
+    const auto 读回 = 解码存档(文件, 测试键);
+    ASSERT_TRUE(读回);
+    EXPECT_EQ(读回.值->角色[0].名字, "齐天大圣·孙悟空😀");
+}
+
+TEST(存档文本, 字符串里的转义序列还原成字符) {
+    EXPECT_EQ(还原转义(R"(a\u4e3Bb\U0041\u12)"), "a主bA\\u12");
+    EXPECT_EQ(还原转义(R"(\ud83d\ude00)"), "😀");
+    基础 r;
+    r.BOSS图像 = R"(guaiwu\u0041)";
+    EXPECT_NE(写JSON(r).find(R"("BOSS图像":"guaiwuA")"), std::string::npos);
+    // Characters that would break the JSON are escaped rather than written bare.
+    r.BOSS图像 = "a\"b\\c\nd\x01";
+    const auto 读回 = 读JSON(写JSON(r));
+    ASSERT_TRUE(读回);
+    EXPECT_EQ(读回.值->BOSS图像, "a\"b\\c\nd\x01");
+    r.BOSS图像 = R"(\u0022)";  // spells a quote
+    ASSERT_TRUE(读JSON(写JSON(r)));
+    EXPECT_EQ(读JSON(写JSON(r)).值->BOSS图像, "\"");
+}
+
+TEST(存档文本, 非有限数仍写成可读的存档) {
+    基础 r;
+    r.金币 = std::numeric_limits<double>::infinity();
+    r.BOSS当前血量 = std::numeric_limits<double>::quiet_NaN();
+    r.BOSS最大血量 = std::numeric_limits<double>::max();
+    const auto 读回 = 读JSON(写JSON(r));
+    ASSERT_TRUE(读回) << 读回.错误;
+    EXPECT_EQ(读回.值->金币, 1.79769313486231e308);
+    EXPECT_EQ(读回.值->BOSS最大血量, 1.79769313486231e308);
+    EXPECT_EQ(读回.值->BOSS当前血量, 0);  // NaN is written null: the constructor value
+}
+
+TEST(存档文本, 解码失败给出原因) {
+    const std::string 好 = 编码存档(新游戏(), 测试键);
+    struct 例 {
+        std::string 文件;
+        const char* 原因;
+    };
+    const 例 表[] = {
+        {"", "空"},
+        {"\xC3\x28", "UTF-8"},
+        {好, "秘钥不对"},  // read with another key below
+        {*加密(std::string_view("{\"金币\":"), 测试键), "JSON"},
+    };
+    const 秘钥 别的键 = *解析秘钥("zzzzzzz");
+    for (const auto& [文件, 原因] : 表) {
+        const auto r = 解码存档(文件, &文件 == &表[2].文件 ? 别的键 : 测试键);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.错误.find(原因), std::string::npos) << r.错误;
+    }
+    // A byte-order mark in front is tolerated.
+    EXPECT_TRUE(解码存档("\xEF\xBB\xBF" + 好, 测试键));
+}
+
+TEST(存档文本, 秘钥) {
+    EXPECT_TRUE(解析秘钥("xQ7#kP2"));
+    EXPECT_FALSE(解析秘钥("short"));
+    EXPECT_FALSE(解析秘钥("ÄÖÜabc"));
+    EXPECT_FALSE(解析秘钥("12345678"));
+    const 秘钥 默认 = 默认秘钥();
+    EXPECT_EQ(默认.size(), 7u);
+    for (char16_t c : 默认) EXPECT_LT(c, 0x80);
+}
+
+TEST(存档文本, 缩进JSON保持键序和中文) {
+    const auto t = 缩进JSON(R"({"金币":1000.0,"角色":[{"名字":"主角"}],"钻石":1})");
+    ASSERT_TRUE(t) << t.错误;
+    EXPECT_EQ(*t.值, "{\n  \"金币\": 1000.0,\n  \"角色\": [\n    {\n      \"名字\": \"主角\"\n    }\n  ],\n  \"钻石\": 1\n}\n");
+    EXPECT_FALSE(缩进JSON("{"));
+}
+
+}  // namespace

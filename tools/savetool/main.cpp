@@ -1,0 +1,103 @@
+// savetool: turns a save file into readable JSON and back, for looking into saves and preparing test
+// saves. Output files are replaced atomically, so a failed run never leaves a half-written file.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/PosixFileSystem.h"
+#include "game/state/存档文本.h"
+
+namespace {
+
+constexpr std::string_view 用法 =
+    "用法:\n"
+    "  savetool decode SAVE OUT.json   把存档解成缩进的 JSON\n"
+    "  savetool encode IN.json SAVE    把 JSON 写成游戏能读的存档\n"
+    "  savetool --help                 显示本说明\n"
+    "\n"
+    "选项 (放在命令前):\n"
+    "  --key KEY   用这个 7 个 ASCII 字符的秘钥, 不用游戏的秘钥 (GUAJI_SAVE_KEY 或构建设置)\n"
+    "\n"
+    "encode 按字段名读 JSON: 缺少的字段取构造时的值 (0、false、空), 多余的键会列出并忽略,\n"
+    "类型不对的值会报错, 不写输出文件。\n";
+
+int 出错(const std::string& 消息) {
+    std::fprintf(stderr, "savetool: %s\n", 消息.c_str());
+    return 1;
+}
+
+int 用法错(const std::string& 消息) {
+    std::fprintf(stderr, "savetool: %s\n\n%.*s", 消息.c_str(), static_cast<int>(用法.size()), 用法.data());
+    return 2;
+}
+
+bool 读文件(engine::FileSystem& fs, const std::string& 路径, std::string& 内容, std::string& 错误) {
+    const engine::IoResult r = fs.readFile(路径, 内容);
+    if (!r.ok()) 错误 = "读不了 " + 路径 + ": " + r.message;
+    return r.ok();
+}
+
+bool 写文件(engine::FileSystem& fs, const std::string& 路径, std::string_view 内容, std::string& 错误) {
+    const engine::IoResult r = engine::AtomicFile::commit(fs, 路径, 内容);
+    if (!r.ok()) 错误 = "写不了 " + 路径 + ": " + r.message;
+    return r.ok();
+}
+
+int 解码(const std::string& 存档, const std::string& 输出, const 存档文本::秘钥& 键) {
+    engine::PosixFileSystem fs;
+    std::string 内容, 错误;
+    if (!读文件(fs, 存档, 内容, 错误)) return 出错(错误);
+    const auto json = 存档文本::解码JSON(内容, 键);
+    if (!json) return 出错(存档 + ": " + json.错误);
+    const auto 缩进 = 存档文本::缩进JSON(*json.值);
+    if (!缩进) return 出错(存档 + ": 存档的" + 缩进.错误);
+    if (!写文件(fs, 输出, *缩进.值, 错误)) return 出错(错误);
+    return 0;
+}
+
+int 编码(const std::string& 输入, const std::string& 存档, const 存档文本::秘钥& 键) {
+    engine::PosixFileSystem fs;
+    std::string 内容, 错误;
+    if (!读文件(fs, 输入, 内容, 错误)) return 出错(错误);
+    if (内容.starts_with("\xEF\xBB\xBF")) 内容.erase(0, 3);
+    存档文本::读取报告 报告;
+    const auto 记录 = 存档文本::读JSON(内容, &报告);
+    if (!记录) return 出错(输入 + ": " + 记录.错误);
+    for (const auto& k : 报告.未知键) std::fprintf(stderr, "savetool: %s: 忽略未知的键 %s\n", 输入.c_str(), k.c_str());
+    if (!报告.类型不对.empty()) {
+        for (const auto& w : 报告.类型不对) std::fprintf(stderr, "savetool: %s: %s\n", 输入.c_str(), w.c_str());
+        return 出错(输入 + ": 有类型不对的值, 没有写存档");
+    }
+    if (!写文件(fs, 存档, 存档文本::编码存档(*记录.值, 键), 错误)) return 出错(错误);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> 参数(argv + 1, argv + argc);
+    存档文本::秘钥 键 = 存档文本::默认秘钥();
+    std::size_t i = 0;
+    while (i < 参数.size() && 参数[i].starts_with("-")) {
+        if (参数[i] == "--help" || 参数[i] == "-h") {
+            std::fwrite(用法.data(), 1, 用法.size(), stdout);
+            return 0;
+        }
+        if (参数[i] == "--key") {
+            if (i + 1 >= 参数.size()) return 用法错("--key 后面要有秘钥");
+            const auto k = 存档文本::解析秘钥(参数[i + 1]);
+            if (!k) return 用法错("秘钥必须正好是 7 个 ASCII 字符: " + 参数[i + 1]);
+            键 = *k;
+            i += 2;
+            continue;
+        }
+        return 用法错("不认识的选项 " + 参数[i]);
+    }
+    if (i >= 参数.size()) return 用法错("缺少命令");
+    const std::string 命令 = 参数[i];
+    if (命令 != "decode" && 命令 != "encode") return 用法错("不认识的命令 " + 命令);
+    if (参数.size() - i != 3) return 用法错(命令 + " 需要两个文件参数");
+    return 命令 == "decode" ? 解码(参数[i + 1], 参数[i + 2], 键) : 编码(参数[i + 1], 参数[i + 2], 键);
+}
