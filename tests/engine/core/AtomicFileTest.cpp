@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/core/FaultFileSystem.h"
+#include "support/FaultFileSystem.h"
 #include "engine/core/SaveRecords.h"
 
 namespace engine::test {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
-#include "engine/core/FaultFileSystem.h"
+#include "support/FaultFileSystem.h"
 #include "engine/core/SaveRecords.h"
 
 namespace engine::test {

@@ -7,7 +7,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
-#include "engine/core/FaultFileSystem.h"
+#include "support/FaultFileSystem.h"
 #include "engine/core/SaveRecords.h"
 
 namespace engine::test {

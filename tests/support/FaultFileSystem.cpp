@@ -1,4 +1,4 @@
-#include "engine/core/FaultFileSystem.h"
+#include "support/FaultFileSystem.h"
 
 #include <algorithm>
 #include <cerrno>
