@@ -1,11 +1,18 @@
 #include "game/state/存档文本.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +56,8 @@ int 解码字符(const unsigned char* p, const unsigned char* end, char32_t& cp)
     return 0;
 }
 
-void 编码字符(std::string& o, char32_t cp) {
+template <class 输出类>
+void 编码字符(输出类& o, char32_t cp) {
     if (cp < 0x80) {
         o += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -126,6 +134,70 @@ std::optional<std::string> 转UTF8(std::u16string_view s) {
 // ---------------------------------------------------------------------------------------------------
 // Writing
 
+// The writer's output: a string grown by doubling, written through plain pointers (short pieces are
+// copied byte by byte, which beats a library call for keys of a few characters).
+class 输出 {
+public:
+    explicit 输出(std::size_t 初始) : 缓冲(new char[初始]), 容量(初始) {}
+
+    char* 尾(std::size_t 至少) {
+        if (长 + 至少 > 容量) {
+            const std::size_t 新容量 = (长 + 至少) * 2;
+            std::unique_ptr<char[]> 新(new char[新容量]);
+            std::memcpy(新.get(), 缓冲.get(), 长);
+            缓冲 = std::move(新);
+            容量 = 新容量;
+        }
+        return 缓冲.get() + 长;
+    }
+    void 前进(std::size_t n) { 长 += n; }
+    void append(const char* p, std::size_t n) {
+        std::memcpy(尾(n), p, n);
+        长 += n;
+    }
+    void append(const char* b, const char* e) { append(b, static_cast<std::size_t>(e - b)); }
+    void operator+=(char c) { *尾(1) = c, ++长; }
+    void operator+=(std::string_view s) { append(s.data(), s.size()); }
+    std::size_t 大小() const { return 长; }
+    std::string 取出() const { return std::string(缓冲.get(), 长); }
+
+private:
+    std::unique_ptr<char[]> 缓冲;
+    std::size_t 容量;
+    std::size_t 长 = 0;
+};
+
+// A record's keys as written, `"名称":` with the separating ',' in front of all but the first, each
+// in a fixed slot so that copying one is a few fixed-size moves.
+struct 键槽 {
+    static constexpr std::size_t 宽 = 64;
+    char 字[宽] = {};
+    std::size_t 长 = 0;
+};
+
+template <class T>
+const auto& 键表() {
+    static const auto 表 = [] {
+        constexpr auto 字段们 = T::字段表();
+        std::array<键槽, std::tuple_size_v<decltype(字段们)>> 槽{};
+        std::size_t i = 0;
+        std::apply(
+            [&](const auto&... f) {
+                auto 填 = [&](std::string_view 名) {
+                    std::string t = (i ? "," : "") + std::string("\"") + std::string(名) + "\":";
+                    if (t.size() > 键槽::宽) std::abort();  // a field name longer than any the game has
+                    std::memcpy(槽[i].字, t.data(), t.size());
+                    槽[i].长 = t.size();
+                    ++i;
+                };
+                (填(f.名称), ...);
+            },
+            字段们);
+        return 槽;
+    }();
+    return 表;
+}
+
 int 十六进制(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -147,7 +219,7 @@ int 转义码(std::string_view s, std::size_t i) {
 
 // Appends one character of a string value. The game's own texts never hold '"', '\' or control
 // characters; should one appear it is escaped so that the file stays readable JSON.
-void 写字符(std::string& o, char32_t cp) {
+void 写字符(输出& o, char32_t cp) {
     switch (cp) {
         case '"': o += "\\\""; return;
         case '\\': o += "\\\\"; return;
@@ -170,18 +242,31 @@ void 写字符(std::string& o, char32_t cp) {
 
 // A string value: "\uXXXX" sequences in the text become their characters (step 2 of the file form),
 // bytes that are not UTF-8 become U+FFFD, and the text stands between quotes unescaped.
-void 写字符串(std::string& o, std::string_view s) {
+void 写字符串(输出& o, std::string_view s) {
     o += '"';
     const auto* base = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = base + s.size();
     std::size_t i = 0;
     while (i < s.size()) {
-        const unsigned char b = base[i];
-        if (b >= 0x20 && b < 0x80 && b != '"' && b != '\\') {
-            o += static_cast<char>(b);
-            ++i;
-            continue;
+        // Copy the longest run that stands as it is: printable ASCII other than '"' and '\', and
+        // well-formed multi-byte characters.
+        const std::size_t 起 = i;
+        while (i < s.size()) {
+            const unsigned char b = base[i];
+            if (b >= 0x20 && b < 0x80 && b != '"' && b != '\\') {
+                ++i;
+            } else if (b >= 0x80) {
+                char32_t cp;
+                const int n = 解码字符(base + i, end, cp);
+                if (n == 0) break;
+                i += static_cast<std::size_t>(n);
+            } else {
+                break;
+            }
         }
+        o.append(s.data() + 起, i - 起);
+        if (i >= s.size()) break;
+        const unsigned char b = base[i];
         if (b == '\\') {
             const int u = 转义码(s, i);
             if (u >= 0) {
@@ -201,16 +286,15 @@ void 写字符串(std::string& o, std::string_view s) {
                 写字符(o, cp);
                 continue;
             }
-        }
-        char32_t cp;
-        const int n = 解码字符(base + i, end, cp);
-        if (n == 0) {
-            cp = 0xFFFD;
-            i += 1;
+            写字符(o, '\\');
+            ++i;
+        } else if (b >= 0x80) {
+            写字符(o, 0xFFFD);  // not UTF-8
+            ++i;
         } else {
-            i += static_cast<std::size_t>(n);
+            写字符(o, b);
+            ++i;
         }
-        写字符(o, cp);
     }
     o += '"';
 }
@@ -218,34 +302,26 @@ void 写字符串(std::string& o, std::string_view s) {
 // The largest double that the 15-digit form can write without reading back as an overflow.
 constexpr double 最大可写 = 1.79769313486231E+308;
 
-void 写值(std::string& o, double v) {
+void 写值(输出& o, double v) {
     if (std::isnan(v)) {
         // No number stands for NaN; null reads back as "missing", i.e. the constructor value.
         o += "null";
         return;
     }
     if (std::fabs(v) > 最大可写) v = std::signbit(v) ? -最大可写 : 最大可写;
-    // Whole numbers below 1e15 are the common case (gold, hit points, attack): plain digits and ".0".
-    if (v == std::trunc(v) && std::fabs(v) < 1e15) {
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-        o.append(buf, r.ptr);
-        o += ".0";
-        return;
-    }
-    o += 数值格式::存档(v);
+    char* p = o.尾(48);
+    o.前进(static_cast<std::size_t>(数值格式::写存档(p, v) - p));
 }
 
-void 写值(std::string& o, int v) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    o.append(buf, r.ptr);
+void 写值(输出& o, int v) {
+    char* p = o.尾(16);
+    o.前进(static_cast<std::size_t>(std::to_chars(p, p + 16, v).ptr - p));
 }
 
-void 写值(std::string& o, bool v) { o += v ? "true" : "false"; }
-void 写值(std::string& o, const std::string& v) { 写字符串(o, v); }
+void 写值(输出& o, bool v) { o += v ? std::string_view("true") : std::string_view("false"); }
+void 写值(输出& o, const std::string& v) { 写字符串(o, v); }
 
-void 写值(std::string& o, const 日期时间& v) {
+void 写值(输出& o, const 日期时间& v) {
     o += '"';
     o += v.文本();
     o += '"';
@@ -255,10 +331,10 @@ template <class T>
 concept 有字段表 = requires { T::字段表(); };
 
 template <有字段表 T>
-void 写值(std::string& o, const T& r);
+void 写值(输出& o, const T& r);
 
 template <class T>
-void 写值(std::string& o, const std::vector<T>& v) {
+void 写值(输出& o, const std::vector<T>& v) {
     o += '[';
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (i) o += ',';
@@ -268,7 +344,7 @@ void 写值(std::string& o, const std::vector<T>& v) {
 }
 
 template <class T>
-void 写值(std::string& o, const std::map<std::string, T>& m) {
+void 写值(输出& o, const std::map<std::string, T>& m) {
     o += '{';
     bool 首 = true;
     for (const auto& [k, v] : m) {
@@ -282,22 +358,23 @@ void 写值(std::string& o, const std::map<std::string, T>& m) {
 }
 
 template <有字段表 T>
-void 写值(std::string& o, const T& r) {
+void 写值(输出& o, const T& r) {
+    static constexpr auto 表 = T::字段表();
+    const auto& 键 = 键表<T>();
     o += '{';
-    bool 首 = true;
+    std::size_t i = 0;
     std::apply(
         [&](const auto&... 字段们) {
             auto 写一个 = [&](const auto& f) {
-                if (!首) o += ',';
-                首 = false;
-                o += '"';
-                o += f.名称;  // field names are plain text
-                o += "\":";
+                char* d = o.尾(键槽::宽);
+                std::memcpy(d, 键[i].字, 键槽::宽);
+                o.前进(键[i].长);
+                ++i;
                 写值(o, r.*(f.成员));
             };
             (写一个(字段们), ...);
         },
-        T::字段表());
+        表);
     o += '}';
 }
 
@@ -358,9 +435,9 @@ struct 读者 {
         std::vector<T> 新(j.size());
         const std::size_t 长 = 路径.size();
         for (std::size_t i = 0; i < j.size(); ++i) {
-            路径 += '[' + std::to_string(i) + ']';
+            if (报告) 路径 += '[' + std::to_string(i) + ']';
             读(j[i], 新[i]);  // a bad element stays as constructed
-            路径.resize(长);
+            if (报告) 路径.resize(长);
         }
         v = std::move(新);
         return true;
@@ -371,38 +448,67 @@ struct 读者 {
         std::map<std::string, T> 新;
         const std::size_t 长 = 路径.size();
         for (const auto& [k, e] : j.items()) {
-            路径 += '.' + k;
+            if (报告) 路径 += '.' + k;
             读(e, 新[k]);
-            路径.resize(长);
+            if (报告) 路径.resize(长);
         }
         m = std::move(新);
         return true;
     }
     template <有字段表 T>
-    bool 读(const json& j, T& r) {
-        if (!j.is_object()) return 警("对象"), false;
-        const std::size_t 长 = 路径.size();
-        std::apply(
-            [&](const auto&... 字段们) {
-                auto 读一个 = [&](const auto& f) {
-                    const auto it = j.find(f.名称);
-                    if (it == j.end()) return;
-                    if (!路径.empty()) 路径 += '.';
-                    路径 += f.名称;
-                    读(*it, r.*(f.成员));
-                    路径.resize(长);
-                };
-                (读一个(字段们), ...);
-                if (!报告) return;
-                for (const auto& [k, e] : j.items()) {
-                    if (((k == 字段们.名称) || ...)) continue;
-                    报告->未知键.push_back(路径.empty() ? k : 路径 + '.' + k);
-                }
-            },
-            T::字段表());
-        return true;
+    bool 读(const json& j, T& r);
+};
+
+// A record's fields sorted by name, each with its reader. The JSON object keeps its keys sorted the
+// same way, so one walk over both matches them (no lookup per field).
+template <有字段表 T>
+struct 读表 {
+    using 读函数 = void (*)(读者&, const json&, T&);
+    struct 项 {
+        std::string_view 名;
+        读函数 读;
+    };
+
+    template <std::size_t I>
+    static void 读第(读者& rd, const json& j, T& r) {
+        static constexpr auto 表 = T::字段表();
+        rd.读(j, r.*(std::get<I>(表).成员));
+    }
+
+    template <std::size_t... I>
+    static auto 建(std::index_sequence<I...>) {
+        static constexpr auto 表 = T::字段表();
+        std::array<项, sizeof...(I)> a{项{std::get<I>(表).名称, &读第<I>}...};
+        std::sort(a.begin(), a.end(), [](const 项& x, const 项& y) { return x.名 < y.名; });
+        return a;
+    }
+
+    static const auto& 排序() {
+        static const auto a = 建(std::make_index_sequence<std::tuple_size_v<decltype(T::字段表())>>{});
+        return a;
     }
 };
+
+template <有字段表 T>
+bool 读者::读(const json& j, T& r) {
+    if (!j.is_object()) return 警("对象"), false;
+    const auto& 表 = 读表<T>::排序();
+    const std::size_t 长 = 路径.size();
+    std::size_t i = 0;
+    for (auto it = j.cbegin(); it != j.cend(); ++it) {
+        const std::string& k = it.key();
+        while (i < 表.size() && 表[i].名 < k) ++i;
+        const bool 认识 = i < 表.size() && 表[i].名 == k;
+        if (报告) {
+            if (!路径.empty()) 路径 += '.';
+            路径 += k;
+            if (!认识) 报告->未知键.push_back(路径);
+        }
+        if (认识) 表[i++].读(*this, *it, r);
+        if (报告) 路径.resize(长);
+    }
+    return true;
+}
 
 constexpr std::string_view 字节序标记 = "\xEF\xBB\xBF";
 
@@ -426,10 +532,12 @@ std::optional<秘钥> 解析秘钥(std::string_view 文本) {
 }
 
 std::string 写JSON(const 基础& 记录) {
-    std::string o;
-    o.reserve(4096);
+    // Start from the size of the last save written on this thread: saves grow slowly.
+    static thread_local std::size_t 上次 = 8192;
+    输出 o(上次 + 上次 / 4);
     写值(o, 记录);
-    return o;
+    上次 = o.大小();
+    return o.取出();
 }
 
 结果<基础> 读JSON(std::string_view 文本, 读取报告* 报告) {
@@ -494,53 +602,66 @@ std::optional<std::string> 加密(std::string_view 文本, const 秘钥& k) {
         return 转UTF8(加密(std::u16string_view(转UTF16(文本)), std::u16string_view(k.data(), k.size())));
     }
     // Units below 0x80 change only the low seven bits of a code unit, so every character keeps its
-    // UTF-8 length and no unit becomes a surrogate: the bytes can be rewritten in place.
+    // UTF-8 length and no unit becomes a surrogate (nor an overlong form): the bytes are rewritten in
+    // place. The low seven bits of a character in the basic plane are the last byte's six bits and
+    // the lowest bit of the byte before it.
     std::string o(文本);
     auto* p = reinterpret_cast<unsigned char*>(o.data());
     auto* const end = p + o.size();
     std::size_t 位 = 0;
-    auto 下一个 = [&] {
-        const char16_t c = k[位];
-        位 = 位 == 6 ? 0 : 位 + 1;
-        return c;
-    };
+    // Eight ASCII bytes at a time: the key bytes for positions 位 .. 位+7, as one word each.
+    std::array<std::uint64_t, 7> 模式{};
+    for (std::size_t j = 0; j < 7; ++j) {
+        unsigned char 字节[8];
+        for (std::size_t t = 0; t < 8; ++t) 字节[t] = static_cast<unsigned char>(k[(j + t) % 7]);
+        std::memcpy(&模式[j], 字节, 8);
+    }
     while (p < end) {
-        if (*p < 0x80) {
-            *p = static_cast<unsigned char>(*p ^ 下一个());
-            ++p;
+        if (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                w ^= 模式[位];
+                std::memcpy(p, &w, 8);
+                p += 8;
+                位 = 位 == 6 ? 0 : 位 + 1;  // (位 + 8) mod 7
+                continue;
+            }
+        }
+        const unsigned b = *p;
+        const unsigned c = k[位];
+        if (++位 == 7) 位 = 0;
+        if (b < 0x80) {
+            *p++ = static_cast<unsigned char>(b ^ c);
             continue;
         }
+        const std::ptrdiff_t 余 = end - p;
+        if (b >= 0xC2 && b <= 0xDF && 余 >= 2 && (p[1] & 0xC0) == 0x80) {
+            p[0] = static_cast<unsigned char>(p[0] ^ (c >> 6));
+            p[1] = static_cast<unsigned char>(p[1] ^ (c & 0x3F));
+            p += 2;
+            continue;
+        }
+        if (b >= 0xE0 && b <= 0xEF && 余 >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80 &&
+            !(b == 0xE0 && p[1] < 0xA0) && !(b == 0xED && p[1] >= 0xA0)) {
+            p[1] = static_cast<unsigned char>(p[1] ^ (c >> 6));
+            p[2] = static_cast<unsigned char>(p[2] ^ (c & 0x3F));
+            p += 3;
+            continue;
+        }
+        // Outside the basic plane: two code units, two key positions.
         char32_t cp;
-        const int n = 解码字符(p, end, cp);
-        if (n == 0) return std::nullopt;
-        if (cp < 0x10000) {
-            cp ^= 下一个();
-        } else {
-            char16_t hi = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            char16_t lo = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-            hi = static_cast<char16_t>(hi ^ 下一个());
-            lo = static_cast<char16_t>(lo ^ 下一个());
-            cp = 0x10000 + ((char32_t(hi) - 0xD800) << 10) + (char32_t(lo) - 0xDC00);
-        }
-        // Same length as before: write the new code point over the old bytes.
-        switch (n) {
-            case 2:
-                p[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
-                p[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-                break;
-            case 3:
-                p[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
-                p[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-                p[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-                break;
-            default:
-                p[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
-                p[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-                p[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-                p[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-                break;
-        }
-        p += n;
+        if (解码字符(p, end, cp) != 4) return std::nullopt;
+        const unsigned c2 = k[位];
+        if (++位 == 7) 位 = 0;
+        const char16_t hi = static_cast<char16_t>((0xD800 + ((cp - 0x10000) >> 10)) ^ c);
+        const char16_t lo = static_cast<char16_t>((0xDC00 + ((cp - 0x10000) & 0x3FF)) ^ c2);
+        cp = 0x10000 + ((char32_t(hi) - 0xD800) << 10) + (char32_t(lo) - 0xDC00);
+        p[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
+        p[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+        p[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+        p[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        p += 4;
     }
     return o;
 }
@@ -550,10 +671,11 @@ std::optional<std::string> 编码JSON(std::string_view json文本, const 秘钥&
 结果<std::string> 解码JSON(std::string_view 文件, const 秘钥& k) {
     if (文件.substr(0, 字节序标记.size()) == 字节序标记) 文件.remove_prefix(字节序标记.size());
     if (文件.empty()) return 结果<std::string>::失败("存档是空的");
-    if (const std::size_t 坏 = 首个坏字节(文件); 坏 != std::string_view::npos)
-        return 结果<std::string>::失败("存档不是有效的 UTF-8 文本（第 " + std::to_string(坏 + 1) + " 字节）");
     auto 明文 = 加密(文件, k);
-    if (!明文) return 结果<std::string>::失败("存档解不开");
+    if (!明文) {
+        const std::size_t 坏 = 首个坏字节(文件);
+        return 结果<std::string>::失败("存档不是有效的 UTF-8 文本（第 " + std::to_string(坏 + 1) + " 字节）");
+    }
     const std::size_t 首 = 明文->find_first_not_of(" \t\r\n");
     if (首 == std::string::npos || (*明文)[首] != '{')
         return 结果<std::string>::失败("存档解不开：秘钥不对，或者这不是本游戏的存档");

@@ -8,113 +8,172 @@
 namespace 数值格式 {
 namespace {
 
-// A finite non-zero value as significant digits d1 d2 ... dn (no trailing zeros) times 10^(指数 - n + 1),
-// i.e. d1.d2...dn × 10^指数.
+// A finite non-zero value as significant digits d1 d2 ... dn (no trailing zeros): d1.d2...dn × 10^指数.
 struct 有效数字 {
     bool 负 = false;
-    std::string 数字;  // at least one digit; "0" for zero
+    char 数字[32] = {};
+    int 位数 = 0;
     int 指数 = 0;
+
+    void 去尾零() {
+        while (位数 > 1 && 数字[位数 - 1] == '0') --位数;
+    }
 };
 
-// Splits the output of to_chars(scientific) "d.ddde±XX" into digits and exponent.
-void 拆分科学记数(std::string_view s, std::string& 数字, int& 指数) {
-    数字.clear();
-    std::size_t i = 0;
-    for (; i < s.size() && s[i] != 'e'; ++i)
-        if (s[i] != '.') 数字 += s[i];
-    指数 = 0;
-    std::from_chars(s.data() + i + 1 + (s[i + 1] == '+'), s.data() + s.size(), 指数);
+// Reads the output of to_chars(scientific) "d.ddde±XX" into digits and exponent.
+void 拆分科学记数(const char* b, const char* e, 有效数字& r) {
+    r.位数 = 0;
+    const char* p = b;
+    for (; p < e && *p != 'e'; ++p)
+        if (*p != '.' && r.位数 < static_cast<int>(sizeof r.数字)) r.数字[r.位数++] = *p;
+    r.指数 = 0;
+    if (p + 1 < e) std::from_chars(p + 1 + (p[1] == '+'), e, r.指数);
+}
+
+有效数字 按精度(double a, int 位数) {
+    有效数字 r;
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 位数 - 1);
+    拆分科学记数(buf, res.ptr, r);
+    return r;
 }
 
 // Rounds |数值| (finite, non-zero) to `位数` significant digits, to the nearest and exact halves away
-// from zero. to_chars rounds exact halves to even, so those (rare: the value must be exactly a decimal
-// with 位数+1 digits ending in 5) are found and rounded up here.
+// from zero. to_chars rounds exact halves to even; those (the value must be exactly a decimal of
+// 位数+1 digits ending in 5) are found and rounded up here.
 有效数字 取有效数字(double 数值, int 位数) {
-    有效数字 r;
-    r.负 = std::signbit(数值);
     const double a = std::fabs(数值);
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 位数 - 1);
-    拆分科学记数(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), r.数字, r.指数);
-
+    if (位数 == 15 && a >= std::numeric_limits<double>::min()) {
+        // (Normal doubles only: a subnormal's shortest digits can be far coarser than its value.)
+        // The shortest digits that read back as the value are the answer when there are at most 15 of
+        // them: the value lies within half a unit in the last place (about 1e-16 relative) of them, far
+        // closer than the half step of a 15-digit grid. With 16 or 17 digits an exact half is possible
+        // only for 16 digits ending in 5.
+        有效数字 r;
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        拆分科学记数(buf, res.ptr, r);
+        r.负 = std::signbit(数值);
+        if (r.位数 <= 位数) {
+            r.去尾零();
+            return r;
+        }
+        if (!(r.位数 == 16 && r.数字[15] == '5')) {
+            // 16 or 17 digits: no 15-digit half-way point lies between them and the value (it would be
+            // a closer or shorter representation), so rounding these digits at the sixteenth is
+            // rounding the value.
+            const bool 进位 = r.数字[位数] >= '5';
+            r.位数 = 位数;
+            if (进位) {
+                int i = 位数 - 1;
+                while (i >= 0 && r.数字[i] == '9') r.数字[i--] = '0';
+                if (i < 0) {
+                    r.数字[0] = '1';
+                    ++r.指数;
+                } else {
+                    ++r.数字[i];
+                }
+            }
+            r.去尾零();
+            return r;
+        }
+    }
+    有效数字 r = 按精度(a, 位数);
+    r.负 = std::signbit(数值);
     // Look one digit further: a tie is a '5' there with nothing after it in the exact value.
-    res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 位数);
-    std::string 多一位;
-    int 多一位指数 = 0;
-    拆分科学记数(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), 多一位, 多一位指数);
-    if (多一位.back() == '5') {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 位数);
+    有效数字 多一位;
+    拆分科学记数(buf, res.ptr, 多一位);
+    if (多一位.数字[位数] == '5') {
         double 回读 = 0;
         std::from_chars(buf, res.ptr, 回读);
         bool 恰好一半 = false;
         if (回读 == a) {
             // The decimal reads back as the value; confirm that it is the exact value (a double has at
             // most 767 significant digits).
-            static thread_local char 长[900];
-            auto 长res = std::to_chars(长, 长 + sizeof 长, a, std::chars_format::scientific, 800);
-            std::string 全部;
-            int 全部指数 = 0;
-            拆分科学记数(std::string_view(长, static_cast<std::size_t>(长res.ptr - 长)), 全部, 全部指数);
-            恰好一半 = 全部.find_first_not_of('0', static_cast<std::size_t>(位数) + 1) == std::string::npos;
+            char 长[900];
+            const auto 长res = std::to_chars(长, 长 + sizeof 长, a, std::chars_format::scientific, 800);
+            const char* p = 长;
+            int 数到 = 0;
+            恰好一半 = true;
+            for (; p < 长res.ptr && *p != 'e'; ++p) {
+                if (*p == '.') continue;
+                if (数到++ > 位数 && *p != '0') {
+                    恰好一半 = false;
+                    break;
+                }
+            }
         }
         if (恰好一半) {
             // Round the first 位数 digits of 多一位 up.
-            std::string d = 多一位.substr(0, static_cast<std::size_t>(位数));
-            int e = 多一位指数;
+            r = 多一位;
+            r.负 = std::signbit(数值);
+            r.位数 = 位数;
             int i = 位数 - 1;
-            while (i >= 0 && d[static_cast<std::size_t>(i)] == '9') d[static_cast<std::size_t>(i--)] = '0';
+            while (i >= 0 && r.数字[i] == '9') r.数字[i--] = '0';
             if (i < 0) {
-                d.insert(d.begin(), '1');
-                d.pop_back();
-                ++e;
+                r.数字[0] = '1';
+                ++r.指数;
             } else {
-                ++d[static_cast<std::size_t>(i)];
+                ++r.数字[i];
             }
-            r.数字 = d;
-            r.指数 = e;
         }
     }
-    while (r.数字.size() > 1 && r.数字.back() == '0') r.数字.pop_back();
+    r.去尾零();
     return r;
 }
 
-std::string 非有限(double 数值) {
+const char* 非有限(double 数值) {
     if (std::isnan(数值)) return "NaN";
     return 数值 < 0 ? "-Infinity" : "Infinity";
 }
 
-std::string 通用形式(double 数值, int 位数) {
-    if (!std::isfinite(数值)) return 非有限(数值);
-    if (数值 == 0) return "0";
+char* 写入(char* o, const char* s) {
+    while (*s) *o++ = *s++;
+    return o;
+}
+
+// The general form into o (room for 40 chars); returns the end.
+char* 写通用(char* o, double 数值, int 位数) {
+    if (!std::isfinite(数值)) return 写入(o, 非有限(数值));
+    if (数值 == 0) {
+        *o++ = '0';
+        return o;
+    }
     const 有效数字 v = 取有效数字(数值, 位数);
-    std::string s = v.负 ? "-" : "";
-    const int n = static_cast<int>(v.数字.size());
+    if (v.负) *o++ = '-';
+    const int n = v.位数;
     if (v.指数 >= 位数 || v.指数 <= -5) {
-        s += v.数字[0];
+        *o++ = v.数字[0];
         if (n > 1) {
-            s += '.';
-            s.append(v.数字, 1);
+            *o++ = '.';
+            for (int i = 1; i < n; ++i) *o++ = v.数字[i];
         }
-        s += 'E';
-        s += v.指数 < 0 ? '-' : '+';
+        *o++ = 'E';
+        *o++ = v.指数 < 0 ? '-' : '+';
         const int e = std::abs(v.指数);
-        if (e < 10) s += '0';
-        s += std::to_string(e);
+        if (e < 10) *o++ = '0';
+        o = std::to_chars(o, o + 8, e).ptr;
     } else if (v.指数 >= 0) {
         const int 整数位 = v.指数 + 1;
-        if (n <= 整数位) {
-            s += v.数字;
-            s.append(static_cast<std::size_t>(整数位 - n), '0');
-        } else {
-            s.append(v.数字, 0, static_cast<std::size_t>(整数位));
-            s += '.';
-            s.append(v.数字, static_cast<std::size_t>(整数位));
+        for (int i = 0; i < 整数位; ++i) *o++ = i < n ? v.数字[i] : '0';
+        if (n > 整数位) {
+            *o++ = '.';
+            for (int i = 整数位; i < n; ++i) *o++ = v.数字[i];
         }
     } else {
-        s += "0.";
-        s.append(static_cast<std::size_t>(-v.指数 - 1), '0');
-        s += v.数字;
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -v.指数 - 1; ++i) *o++ = '0';
+        for (int i = 0; i < n; ++i) *o++ = v.数字[i];
     }
-    return s;
+    return o;
+}
+
+std::string 通用形式(double 数值, int 位数) {
+    char buf[48];
+    return std::string(buf, 写通用(buf, 数值, 位数));
 }
 
 constexpr double 十的幂[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -132,10 +191,30 @@ std::string 通用(float 数值) { return 通用形式(static_cast<double>(数�
 std::string 通用(std::int32_t 数值) { return std::to_string(数值); }
 std::string 通用(std::int64_t 数值) { return std::to_string(数值); }
 
+char* 写存档(char* 缓冲, double 数值) {
+    // Whole numbers below 1e15 (gold, hit points, attack) are plain digits and ".0".
+    if (数值 == std::trunc(数值) && std::fabs(数值) < 1e15) {
+        char* o = std::to_chars(缓冲, 缓冲 + 24, static_cast<long long>(数值)).ptr;
+        *o++ = '.';
+        *o++ = '0';
+        return o;
+    }
+    char* const 起 = 缓冲;
+    char* o = 写通用(缓冲, 数值, 15);
+    if (std::isfinite(数值)) {
+        bool 有点 = false;
+        for (const char* p = 起; p < o; ++p) 有点 = 有点 || *p == '.' || *p == 'E';
+        if (!有点) {
+            *o++ = '.';
+            *o++ = '0';
+        }
+    }
+    return o;
+}
+
 std::string 存档(double 数值) {
-    std::string s = 通用(数值);
-    if (s.find('.') == std::string::npos && s.find('E') == std::string::npos) s += ".0";
-    return s;
+    char buf[48];
+    return std::string(buf, 写存档(buf, 数值));
 }
 
 std::string 存档(std::int32_t 数值) { return std::to_string(数值); }
@@ -151,7 +230,7 @@ std::string 定点(double 数值, int 小数位) {
         负 = v.负;
         // Position (count of digits up to and including the last kept decimal) relative to v.数字.
         const int 保留 = v.指数 + 1 + 小数位;
-        std::string d = v.数字;
+        std::string d(v.数字, static_cast<std::size_t>(v.位数));
         if (保留 <= 0) {
             // Everything is below the last decimal: only a first digit that lands right after it can
             // round up (0.005 -> 0.01 for two decimals).

@@ -27,6 +27,8 @@ std::string 通用(std::int64_t 数值);
 
 /// The form a double takes in the save file.
 std::string 存档(double 数值);
+/// The save form written at 缓冲 (room for 48 chars); returns the end of what was written.
+char* 写存档(char* 缓冲, double 数值);
 /// The form an int takes in the save file (plain decimal).
 std::string 存档(std::int32_t 数值);
 

@@ -1,5 +1,6 @@
 #include "game/state/存档文本.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -145,8 +146,10 @@ TEST(存档文本, 缺少的键保持构造值_多余的键忽略_类型不对�
     EXPECT_EQ(b.BOSS易伤, 0);
     EXPECT_EQ(b.武器.size(), 0u);
     EXPECT_EQ(报告.类型不对.size(), 9u);
-    EXPECT_NE(报告.类型不对[0].find("存档时间"), std::string::npos);
-    EXPECT_EQ(报告.未知键, (std::vector<std::string>{"角色[2].旧字段", "未知"}));
+    EXPECT_TRUE(std::any_of(报告.类型不对.begin(), 报告.类型不对.end(),
+                            [](const std::string& w) { return w.starts_with("角色[0].攻击力："); }));
+    std::sort(报告.未知键.begin(), 报告.未知键.end());
+    EXPECT_EQ(报告.未知键, (std::vector<std::string>{"未知", "角色[2].旧字段"}));
 }
 
 TEST(存档文本, 旧存档缺字段照样读) {

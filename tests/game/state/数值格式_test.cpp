@@ -1,7 +1,11 @@
 #include "game/state/数值格式.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,72 @@ TEST(数值格式, 双精度通用形式最多十五位有效数字) {
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
     for (const auto& [值, 文本] : 表) EXPECT_EQ(数值格式::通用(值), 文本) << 文本;
+}
+
+// The general form the slow, obvious way: all exact digits of the double, rounded half up at the
+// sixteenth, laid out by the exponent rule.
+std::string 参考通用形式(double v) {
+    if (v == 0) return "0";
+    char buf[1000];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 780);
+    *r.ptr = 0;
+    std::string d;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') d += *p;
+    int e = std::atoi(p + 1);
+    const bool 进 = d[15] >= '5';
+    d.resize(15);
+    if (进) {
+        int i = 14;
+        while (i >= 0 && d[static_cast<std::size_t>(i)] == '9') d[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            d = "1" + d.substr(0, 14);
+            ++e;
+        } else {
+            ++d[static_cast<std::size_t>(i)];
+        }
+    }
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    std::string s = v < 0 ? "-" : "";
+    if (e >= 15 || e <= -5) {
+        s += d.substr(0, 1);
+        if (d.size() > 1) s += "." + d.substr(1);
+        s += e < 0 ? "E-" : "E+";
+        if (std::abs(e) < 10) s += "0";
+        s += std::to_string(std::abs(e));
+    } else if (e >= 0) {
+        if (d.size() <= static_cast<std::size_t>(e) + 1) {
+            s += d + std::string(static_cast<std::size_t>(e) + 1 - d.size(), '0');
+        } else {
+            s += d.substr(0, static_cast<std::size_t>(e) + 1) + "." + d.substr(static_cast<std::size_t>(e) + 1);
+        }
+    } else {
+        s += "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+    }
+    return s;
+}
+
+TEST(数值格式, 通用形式与逐位舍入一致) {
+    std::mt19937_64 随机(12345);
+    std::vector<double> 值;
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t 位 = 随机();
+        double v;
+        std::memcpy(&v, &位, sizeof v);
+        if (std::isfinite(v)) 值.push_back(v);
+    }
+    // Values as the game makes them: products and sums of short decimals, and whole numbers whose
+    // sixteenth digit is a 5.
+    for (int i = 1; i < 3000; ++i) {
+        值.push_back(0.07 * i);
+        值.push_back(4 - 0.1 * i);
+        值.push_back(i * 1.37 * 1e10);
+        值.push_back(1e15 + i * 10 + 5);
+        值.push_back(static_cast<double>(随机() % 100000000000000000ull));
+        值.push_back(static_cast<double>(随机() % 1000000) / 1000);
+    }
+    for (double v : 值) ASSERT_EQ(数值格式::通用(v), 参考通用形式(v)) << v;
 }
 
 TEST(数值格式, 单精度通用形式七位有效数字) {

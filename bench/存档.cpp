@@ -1,0 +1,131 @@
+// The save is written every 1.02 s, so writing the whole record must stay cheap. Our writer and reader
+// side by side with nlohmann-json building+dumping and parsing the same document.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/state/存档文本.h"
+
+namespace {
+
+// A grown-up save: 20 heroes, 20 items of 4 affixes each, values with fractions as the game makes them.
+基础 满存档() {
+    基础 r = 基础::新存档(*日期时间::从日期(2026, 12, 17, 17, 47, 40));
+    r.金币 = 123456789012.0;
+    r.混沌之气 = 1234.56;
+    r.伤害减免 = 0.3;
+    r.游戏礼包["新手礼包"] = 礼包{true, false};
+    for (int i = 1; i < 20; ++i) {
+        角色 h;
+        h.名字 = "英雄" + std::to_string(i);
+        h.ID = i;
+        h.升级次数 = {i * 3, i, 0, 0, 0, 0, 0};
+        h.等级 = i * 17;
+        h.攻击力 = 1000.0 * i * i;
+        h.基础攻击速度 = 4;
+        h.攻击速度 = 4 - 0.1 * i;
+        h.攻击速度成长 = 0.1;
+        h.成长值 = 1 + 0.37 * i;
+        h.技能一 = i;
+        h.技能二 = i % 5 ? i + 1 : -1;
+        h.技能三 = -1;
+        h.副本进入次数 = 5;
+        h.是否上阵 = i < 8;
+        r.角色.push_back(h);
+    }
+    const char* 种类[] = {"wuqi/Sword_", "yifu/Chest_", "kuzi/Pants_", "xiezi/Boots_", "shoutao/Gloves_"};
+    for (int i = 0; i < 20; ++i) {
+        装备 e;
+        e.装备名称 = "玄铁重剑";
+        e.装备图标 = 种类[i % 5] + std::to_string(i);
+        e.装备等级 = i * 3;
+        e.装备品质 = i % 4;
+        for (int k = 0; k < 4; ++k) e.装备属性.push_back({k, 0.07 * (i + 1) * (k + 1)});
+        std::vector<装备>* 列表[] = {&r.武器, &r.衣服, &r.裤子, &r.鞋子, &r.手套};
+        列表[i % 5]->push_back(e);
+    }
+    return r;
+}
+
+// nlohmann's version of the same document, built from the same field tables.
+using 有序 = nlohmann::ordered_json;
+
+template <class T>
+concept 记录类 = requires { T::字段表(); };
+
+有序 转(double v) { return v; }
+有序 转(int v) { return v; }
+有序 转(bool v) { return v; }
+有序 转(const std::string& v) { return v; }
+有序 转(const 日期时间& v) { return v.文本(); }
+template <记录类 T>
+有序 转(const T& r);
+template <class T>
+有序 转(const std::vector<T>& v) {
+    有序 a = 有序::array();
+    for (const auto& e : v) a.push_back(转(e));
+    return a;
+}
+template <class T>
+有序 转(const std::map<std::string, T>& m) {
+    有序 o = 有序::object();
+    for (const auto& [k, e] : m) o[k] = 转(e);
+    return o;
+}
+template <记录类 T>
+有序 转(const T& r) {
+    有序 o = 有序::object();
+    std::apply([&](const auto&... f) { ((o[std::string(f.名称)] = 转(r.*(f.成员))), ...); }, T::字段表());
+    return o;
+}
+
+const 存档文本::秘钥 键 = *存档文本::解析秘钥("xQ7#kP2");
+
+void 我们_写JSON(benchmark::State& state) {
+    const 基础 r = 满存档();
+    for (auto _ : state) benchmark::DoNotOptimize(存档文本::写JSON(r));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(存档文本::写JSON(r).size()));
+}
+BENCHMARK(我们_写JSON);
+
+void 我们_编码存档(benchmark::State& state) {
+    const 基础 r = 满存档();
+    for (auto _ : state) benchmark::DoNotOptimize(存档文本::编码存档(r, 键));
+}
+BENCHMARK(我们_编码存档);
+
+void nlohmann_建立加dump(benchmark::State& state) {
+    const 基础 r = 满存档();
+    for (auto _ : state) benchmark::DoNotOptimize(转(r).dump());
+}
+BENCHMARK(nlohmann_建立加dump);
+
+void nlohmann_dump(benchmark::State& state) {
+    const 有序 j = 转(满存档());
+    for (auto _ : state) benchmark::DoNotOptimize(j.dump());
+}
+BENCHMARK(nlohmann_dump);
+
+void 我们_解码存档(benchmark::State& state) {
+    const std::string 文件 = 存档文本::编码存档(满存档(), 键);
+    for (auto _ : state) {
+        auto r = 存档文本::解码存档(文件, 键);
+        if (!r) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(我们_解码存档);
+
+void 我们_读JSON(benchmark::State& state) {
+    const std::string json = 存档文本::写JSON(满存档());
+    for (auto _ : state) benchmark::DoNotOptimize(存档文本::读JSON(json));
+}
+BENCHMARK(我们_读JSON);
+
+void nlohmann_parse(benchmark::State& state) {
+    const std::string json = 存档文本::写JSON(满存档());
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(json));
+}
+BENCHMARK(nlohmann_parse);
+
+}  // namespace
