@@ -134,8 +134,8 @@ std::optional<std::string> 转UTF8(std::u16string_view s) {
 // ---------------------------------------------------------------------------------------------------
 // Writing
 
-// The writer's output: a string grown by doubling, written through plain pointers (short pieces are
-// copied byte by byte, which beats a library call for keys of a few characters).
+// The writer's output: a buffer grown by doubling and written through plain pointers, never
+// zero-filled; the text is copied into a string once at the end.
 class 输出 {
 public:
     explicit 输出(std::size_t 初始) : 缓冲(new char[初始]), 容量(初始) {}
