@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/scenes/场景注册.h"
+#include "game/scenes/美术资源.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         engine::Random::seedFromClock();
 
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+    美术资源::注册占位美术();
     场景注册::注册全部(engine.scenes());
     engine.scenes().loadScene(场景注册::主场景);
     engine.run(options->seconds);

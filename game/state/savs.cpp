@@ -1,0 +1,138 @@
+#include "game/state/savs.h"
+
+#include <ctime>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PosixFileSystem.h"
+#include "engine/media/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/state/TXTwenben.h"
+#include "game/state/全局技能.h"
+#include "game/state/全局数据.h"
+
+namespace {
+
+/// The device clock as local date and time, as the game records it.
+日期时间 本地现在() {
+    std::int64_t ms = engine::Application::nowUnixMillis();
+    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &seconds);
+    std::tm utc{};
+    gmtime_s(&utc, &seconds);
+    std::int64_t offset = static_cast<std::int64_t>(std::mktime(&local) - std::mktime(&utc));
+#else
+    localtime_r(&seconds, &local);
+    std::int64_t offset = local.tm_gmtoff;
+#endif
+    return 日期时间::从Unix毫秒(ms + offset * 1000);
+}
+
+std::string 文件名(const std::string& path) { return engine::FileSystem::nameOf(path); }
+
+}  // namespace
+
+void savs::Awake() {
+    PATH = engine::Application::persistentDataPath() + "/Save.data";
+    全局技能::技能初始化();
+
+    fs_ = 文件层;
+    if (!fs_) {
+        自有文件层_ = std::make_unique<engine::PosixFileSystem>();
+        fs_ = 自有文件层_.get();
+    }
+    if (auto made = fs_->createDirectories(engine::FileSystem::directoryOf(PATH)); !made.ok())
+        engine::Debug::Log("无法创建存档目录: " + made.message);
+    存档槽_ = std::make_unique<engine::SaveSlot>(*fs_, PATH);
+
+    if (!存档槽_->removedTemporaries().empty())
+        engine::Debug::Log("清除了上次中断写入留下的临时文件 " + std::to_string(存档槽_->removedTemporaries().size()) + " 个");
+    if (!读取()) {  // no save, or none that could be read: a new game
+        新建存档();
+        engine::Debug::Log("新建存档");
+    }
+    写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
+}
+
+void savs::Start() {
+    if (!待提示_.empty() && TXTwenben::Instance()) TXTwenben::Instance()->提示文本(待提示_, 3);
+    待提示_.clear();
+}
+
+/// Takes the record of a load report into jichu and the live record; false when the report has none.
+bool savs::载入(const engine::LoadReport& 报告) {
+    if (报告.source == engine::SaveSource::None) return false;
+    auto 记录 = 存档文本::解码存档(报告.bytes, 秘钥);
+    if (!记录) return false;  // cannot happen: the slot only returns bytes that decoded
+    jichu = std::move(*记录.值);
+    全局数据::数据 = jichu;
+    if (BOSS图像) BOSS图像->sprite = engine::Resources::Load(全局数据::数据.BOSS图像);
+    return true;
+}
+
+void savs::读取存档() { 读取(); }
+
+/// Loads the save, else its backup; false when neither could be read.
+bool savs::读取() {
+    engine::LoadReport 报告 = 存档槽_->load([this](const std::string& bytes) {
+        auto 记录 = 存档文本::解码存档(bytes, 秘钥);
+        if (!记录) engine::Debug::Log("存档无法读取: " + 记录.错误);
+        return static_cast<bool>(记录);
+    });
+    for (const auto& 问题 : 报告.problems) engine::Debug::Log(问题);
+    for (const auto& 路径 : 报告.movedAside) engine::Debug::Log("无法读取的存档已保留为 " + 路径);
+    if (!报告.movedAside.empty()) {
+        std::string 保留 = 文件名(报告.movedAside.front());
+        待提示_ = 报告.source == engine::SaveSource::Backup ? "存档损坏, 已保留为 " + 保留 + ", 已载入上一份备份"
+                                                          : "存档损坏, 已保留为 " + 保留 + ", 开始新游戏";
+    }
+    if (报告.source == engine::SaveSource::Backup) engine::Debug::Log("已从备份载入存档: " + 存档槽_->backupPath());
+    return 载入(报告);
+}
+
+void savs::新建存档() {
+    全局数据::数据 = 基础::新存档(本地现在());
+    jichu = 全局数据::数据;
+    engine::IoResult 结果 = 存档槽_->commit(存档文本::编码存档(全局数据::数据, 秘钥));
+    if (!结果.ok()) {
+        // The game still runs on the new record; the periodic write tries again.
+        engine::Debug::Log("新存档写入失败: " + 结果.message);
+        return;
+    }
+    engine::Debug::Log("存档成功");
+    读取存档();
+}
+
+std::string savs::加密(std::string_view 文本) const { return 存档文本::加密(文本, 秘钥).value_or(std::string(文本)); }
+
+void savs::加() { 全局数据::数据.钻石 += 1; }
+
+void savs::写入() {
+    if (写入器_) 写入器_->submit(存档文本::编码存档(全局数据::数据, 秘钥));
+}
+
+void savs::FixedUpdate() {
+    if (写入器_) 写入器_->poll();  // results are logged by the slot; this only drains the mailbox
+    if (存档速度 >= 1.0) {
+        写入();
+        存档速度 = 0;
+    } else {
+        if (新手引导) 新手引导->SetActive(true);
+        存档速度 += 0.02;
+    }
+    if (全局数据::数据.双倍时间 > 0) 全局数据::数据.双倍时间 -= 0.02;
+}
+
+void savs::等待写入() {
+    if (写入器_) 写入器_->flush();
+}
+
+void savs::OnDestroy() {
+    // What was handed over before the end is finished; nothing new is written on quit.
+    if (写入器_) 写入器_->stop();
+    写入器_.reset();
+    存档槽_.reset();
+}

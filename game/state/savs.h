@@ -1,0 +1,68 @@
+// The save store: owns Save.data in the persistent-data folder. It must be the first component of the
+// main scene, so that the live record exists before any screen wakes.
+//
+// On wake it fills the skill catalogue, then loads the save (or its backup copy) into the live record,
+// or creates a new game, writes it and reads it back. While the game runs it writes the whole record
+// every 51 fixed steps (1.02 s) and counts down double-income time. Nothing is written on quit.
+//
+// Writing: the record is serialised here on the game thread; a background writer puts the bytes on disk
+// through an atomic replace, keeping the previous good copy as Save.data.bak. A save that cannot be read
+// is kept aside as Save.data.broken-<date>-<time>, never overwritten, and the player is told.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/BackgroundWriter.h"
+#include "engine/core/Component.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/SaveSlot.h"
+#include "game/state/基础.h"
+#include "game/state/存档文本.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+class savs : public engine::Component {
+public:
+    基础 jichu;                               ///< the record of the last load (the live record after it)
+    double 存档速度 = 0;                      ///< seconds since the last write
+    std::string PATH;                         ///< full path of the save file
+    engine::GameObject* 新手引导 = nullptr;   ///< tutorial overlay, made active on steps without a write
+    存档文本::秘钥 秘钥 = 存档文本::默认秘钥();  ///< scramble key
+    engine::Image* BOSS图像 = nullptr;        ///< main-screen boss picture
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+    /// Loads the save (or its backup) into jichu and the live record, and the boss picture.
+    void 读取存档();
+    /// Makes a new game, writes it at once and reads it back.
+    void 新建存档();
+    /// Scrambles (or unscrambles) a text with the key.
+    std::string 加密(std::string_view 文本) const;
+    /// One more diamond.
+    void 加();
+
+    /// Waits until every write handed to the background writer is on disk (tests, tools).
+    void 等待写入();
+
+    /// The file layer used by stores created from now on; nullptr means the real file system.
+    static inline engine::FileSystem* 文件层 = nullptr;
+
+private:
+    void 写入();
+    bool 读取();
+    bool 载入(const engine::LoadReport& 报告);
+
+    std::unique_ptr<engine::FileSystem> 自有文件层_;
+    engine::FileSystem* fs_ = nullptr;
+    std::unique_ptr<engine::SaveSlot> 存档槽_;
+    std::unique_ptr<engine::BackgroundWriter> 写入器_;
+    std::string 待提示_;  ///< a message for the player, shown once the prompt line is awake
+};
