@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
     virtual void waitFor(std::int64_t microseconds) = 0;
     /// True for backends that run in real time (a window); false means run as fast as possible.
     virtual bool realTime() const = 0;
+    /// Saves the frame last drawn as a PNG file. False with a reason when this backend draws nothing
+    /// or the file cannot be written.
+    virtual bool saveScreenshot(const std::string& path, std::string& error) = 0;
 };
 
 }  // namespace engine

@@ -6,4 +6,9 @@ namespace engine {
 
 HeadlessBackend::HeadlessBackend() { Screen::setSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
 
+bool HeadlessBackend::saveScreenshot(const std::string& path, std::string& error) {
+    error = "无窗口模式不绘制画面, 无法截图 " + path + " (请使用窗口或 SDL 的 offscreen 驱动)";
+    return false;
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     void present(Scene&) override { ++presented_; }
     void waitFor(std::int64_t) override {}
     bool realTime() const override { return false; }
+    bool saveScreenshot(const std::string& path, std::string& error) override;
 
     long presented() const { return presented_; }
 
