@@ -1,0 +1,363 @@
+#include "engine/backend/sdl/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+/// A sprite's texture as kept in Sprite::texture. It destroys the texture only while the renderer
+/// that made it lives: a renderer destroys its own textures when it goes.
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<int> owner;
+    ~SpriteTexture() {
+        if (!owner.expired() && texture) SDL_DestroyTexture(texture);
+    }
+};
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+struct SceneRenderer::Context {
+    float px = 0, py = 0;  ///< world position
+    float sx = 1, sy = 1;  ///< world scale
+    float alpha = 1;
+    bool clipped = false;
+    float c0 = 0, c1 = 0, c2 = 0, c3 = 0;  ///< clip in world pixels: left, bottom, right, top
+    int clip = -1;
+    float canvasX = 0, canvasY = 0, canvasSx = 1, canvasSy = 1;
+    int depth = 0;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFile font)
+    : renderer_(renderer), texts_(renderer, std::move(font)), alive_(std::make_shared<int>(0)) {}
+
+SceneRenderer::~SceneRenderer() {
+    alive_.reset();  // sprite textures outlive us in the resource cache; SDL frees them with the renderer
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+bool SceneRenderer::init(std::string& error) {
+    if (!texts_.check(error)) return false;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_) {
+        error = std::string("无法创建纹理: ") + SDL_GetError();
+        return false;
+    }
+    const std::uint8_t px[4] = {255, 255, 255, 255};
+    SDL_UpdateTexture(white_, nullptr, px, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+std::uint64_t SceneRenderer::build(const Scene& scene, int width, int height) {
+    width_ = width;
+    height_ = height;
+    items_.clear();
+    clips_.clear();
+    scrollClips_.clear();
+    hash_ = 1469598103934665603ull;
+    auto mix = [this](std::uint64_t v) { hash_ = (hash_ ^ v) * 1099511628211ull; };
+    mix(static_cast<std::uint64_t>(width));
+    mix(static_cast<std::uint64_t>(height));
+
+    const GameObject& root = scene.root();
+    Context base;
+    base.px = root.transform().localPosition.x;
+    base.py = root.transform().localPosition.y;
+    base.sx = root.transform().localScale.x;
+    base.sy = root.transform().localScale.y;
+    for (auto& child : root.children()) visit(*child, base);
+    return hash_;
+}
+
+void SceneRenderer::emitItem(Item item) {
+    auto mix = [this](std::uint64_t v) { hash_ = (hash_ ^ v) * 1099511628211ull; };
+    auto mixf = [&](float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    };
+    mix(static_cast<std::uint64_t>(item.kind));
+    mixf(item.x), mixf(item.y), mixf(item.w), mixf(item.h), mixf(item.angle), mixf(item.share);
+    mix((std::uint64_t{item.r} << 24) | (std::uint64_t{item.g} << 16) | (std::uint64_t{item.b} << 8) | item.a);
+    mix((item.flipX ? 1u : 0u) | (item.flipY ? 2u : 0u) | (item.circle ? 4u : 0u));
+    if (item.clip >= 0) {
+        const ClipRect& c = clips_[static_cast<std::size_t>(item.clip)];
+        mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.x)) << 32) | static_cast<std::uint32_t>(c.y));
+        mix((static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.w)) << 32) | static_cast<std::uint32_t>(c.h));
+    }
+    mix(reinterpret_cast<std::uintptr_t>(item.sprite));
+    if (item.text) {
+        mix(reinterpret_cast<std::uintptr_t>(item.text));
+        mix(item.objectId);
+        mix(item.text->revision());
+        mix(static_cast<std::uint64_t>(item.pixelSize) << 32 | static_cast<std::uint32_t>(item.wrapWidth));
+    }
+    if (item.kind == Item::Kind::Hole) mixf(item.hx), mixf(item.hy), mixf(item.hw), mixf(item.hh);
+    items_.push_back(item);
+}
+
+void SceneRenderer::visit(const GameObject& object, const Context& parent) {
+    if (!object.activeSelf() || object.destroyPending()) return;
+    const RectTransform& t = object.transform();
+    Context ctx = parent;
+    ctx.px = parent.px + t.localPosition.x * parent.sx;
+    ctx.py = parent.py + t.localPosition.y * parent.sy;
+    ctx.sx = parent.sx * t.localScale.x;
+    ctx.sy = parent.sy * t.localScale.y;
+    ctx.depth = parent.depth + 1;
+    if (ctx.depth == 1) {  // a top-level object: the canvas whose local units effects are given in
+        ctx.canvasX = ctx.px, ctx.canvasY = ctx.py, ctx.canvasSx = ctx.sx, ctx.canvasSy = ctx.sy;
+    }
+
+    float w = t.size.x * std::fabs(ctx.sx);
+    float h = t.size.y * std::fabs(ctx.sy);
+    float left = ctx.px - t.pivot.x * w;
+    float bottom = ctx.py - t.pivot.y * h;
+
+    const Animator* animator = nullptr;
+    const ScrollRect* scroll = nullptr;
+    bool mask = false;
+    for (auto& c : object.components()) {
+        Component* comp = c.get();
+        if (!comp->enabled) continue;
+        if (auto* g = dynamic_cast<const CanvasGroup*>(comp)) ctx.alpha *= g->alpha;
+        else if (dynamic_cast<const RectMask2D*>(comp)) mask = true;
+        else if (auto* s = dynamic_cast<const ScrollRect*>(comp)) scroll = s;
+        else if (auto* a = dynamic_cast<const Animator*>(comp)) animator = a;
+    }
+    if (ctx.alpha <= 0) return;
+
+    auto clipTo = [&](float x0, float y0, float x1, float y1) {
+        if (ctx.clipped) {
+            x0 = std::max(x0, ctx.c0), y0 = std::max(y0, ctx.c1), x1 = std::min(x1, ctx.c2), y1 = std::min(y1, ctx.c3);
+        }
+        ctx.clipped = true;
+        ctx.c0 = x0, ctx.c1 = y0, ctx.c2 = std::max(x0, x1), ctx.c3 = std::max(y0, y1);
+        int l = static_cast<int>(std::lround(ctx.c0)), r = static_cast<int>(std::lround(ctx.c2));
+        int top = height_ - static_cast<int>(std::lround(ctx.c3)), bot = height_ - static_cast<int>(std::lround(ctx.c1));
+        clips_.push_back({l, top, r - l, bot - top});
+        ctx.clip = static_cast<int>(clips_.size()) - 1;
+        return r > l && bot > top;
+    };
+    for (const ScrollClip& sc : scrollClips_)
+        if (sc.content == &object && !clipTo(sc.x0, sc.y0, sc.x1, sc.y1)) return;
+    if (mask && !clipTo(left, bottom, left + w, bottom + h)) return;
+
+    // Output rectangle (y down) and whether any of it can be seen.
+    float x = left, y = static_cast<float>(height_) - (bottom + h);
+    float angle = -t.localRotation;
+    auto visible = [&](float ix, float iy, float iw, float ih) {
+        float x0 = ix, y0 = iy, x1 = ix + iw, y1 = iy + ih;
+        if (angle != 0) {
+            float cx = ix + iw / 2, cy = iy + ih / 2, r = std::sqrt(iw * iw + ih * ih) / 2 + 1;
+            x0 = cx - r, x1 = cx + r, y0 = cy - r, y1 = cy + r;
+        }
+        float vx0 = 0, vy0 = 0, vx1 = static_cast<float>(width_), vy1 = static_cast<float>(height_);
+        if (ctx.clip >= 0) {
+            const ClipRect& c = clips_[static_cast<std::size_t>(ctx.clip)];
+            vx0 = static_cast<float>(c.x), vy0 = static_cast<float>(c.y);
+            vx1 = static_cast<float>(c.x + c.w), vy1 = static_cast<float>(c.y + c.h);
+        }
+        return x1 > vx0 && x0 < vx1 && y1 > vy0 && y0 < vy1;
+    };
+
+    for (auto& c : object.components()) {
+        if (!c->enabled) continue;
+        if (auto* image = dynamic_cast<const Image*>(c.get())) {
+            Color col = image->color().clamped();
+            if (animator && animator->playing()) {
+                float p = animator->pulse();
+                col.g *= 1 - 0.6f * p;
+                col.b *= 1 - 0.6f * p;
+            }
+            Item item;
+            item.r = channel(col.r), item.g = channel(col.g), item.b = channel(col.b), item.a = channel(col.a * ctx.alpha);
+            if (item.a == 0 || w <= 0 || h <= 0) continue;
+            item.x = x, item.y = y, item.w = w, item.h = h, item.angle = angle;
+            item.cx = t.pivot.x * w, item.cy = (1 - t.pivot.y) * h;
+            item.flipX = ctx.sx < 0, item.flipY = ctx.sy < 0;
+            item.clip = ctx.clip;
+            const Material* m = image->material.get();
+            if (m && m->HasProperty("_Center") && (m->HasProperty("_Slider") || m->HasProperty("_SliderX"))) {
+                Vector4 centre = m->GetVector("_Center");
+                item.kind = Item::Kind::Hole;
+                item.hx = ctx.canvasX + centre.x * ctx.canvasSx;
+                item.hy = static_cast<float>(height_) - (ctx.canvasY + centre.y * ctx.canvasSy);
+                item.circle = m->HasProperty("_Slider");
+                if (item.circle) {
+                    item.hw = item.hh = m->GetFloat("_Slider") * std::fabs(ctx.canvasSx);
+                } else {
+                    item.hw = m->GetFloat("_SliderX") * std::fabs(ctx.canvasSx);
+                    item.hh = m->GetFloat("_SliderY") * std::fabs(ctx.canvasSy);
+                }
+                item.angle = 0;
+                if (visible(x, y, w, h)) emitItem(item);
+                continue;
+            }
+            item.share = std::clamp(image->fillAmount, 0.0f, 1.0f);
+            if (item.share <= 0) continue;
+            if (image->sprite) {
+                if (!image->sprite->pixels && !image->sprite->texture) continue;
+                item.kind = Item::Kind::Sprite;
+                item.sprite = image->sprite.get();
+            }
+            if (visible(x, y, w * item.share, h)) emitItem(item);
+        } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
+            if (text->text().empty()) continue;
+            Item item;
+            item.kind = Item::Kind::Text;
+            item.a = channel(ctx.alpha);
+            item.pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * std::fabs(ctx.sy)));
+            if (item.pixelSize <= 0 || item.a == 0) continue;
+            item.wrapWidth = text->wrap() && w >= 1 ? static_cast<int>(std::floor(w)) : 0;
+            item.text = text;
+            item.objectId = object.id();
+            item.anchor = static_cast<int>(text->alignment());
+            item.x = x, item.y = y, item.w = w, item.h = h;
+            item.clip = ctx.clip;
+            emitItem(item);  // its drawn size is known only once rasterised, so it is never culled
+        }
+    }
+
+    std::size_t scrollMark = scrollClips_.size();
+    if (scroll && scroll->content) {
+        Rect view = scroll->viewport ? scroll->viewport->transform().worldRect() : Rect{left, bottom, w, h};
+        scrollClips_.push_back({scroll->content, view.x, view.y, view.x + view.width, view.y + view.height});
+    }
+    for (auto& child : object.children()) visit(*child, ctx);
+    scrollClips_.resize(scrollMark);
+}
+
+SDL_Texture* SceneRenderer::spriteTexture(Sprite& sprite) {
+    if (auto held = std::static_pointer_cast<SpriteTexture>(sprite.texture); held && !held->owner.expired() &&
+                                                                             held->owner.lock() == alive_)
+        return held->texture;
+    if (!sprite.pixels || sprite.width <= 0 || sprite.height <= 0 ||
+        sprite.pixels->size() < static_cast<std::size_t>(sprite.width) * sprite.height * 4)
+        return nullptr;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, sprite.pixels->data(), sprite.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    auto held = std::make_shared<SpriteTexture>();
+    held->texture = tex;
+    held->owner = alive_;
+    sprite.texture = held;
+    ++stats_.spritesUploaded;
+    return tex;
+}
+
+void SceneRenderer::drawHole(const Item& item) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
+    float x0 = item.x, y0 = item.y, x1 = item.x + item.w, y1 = item.y + item.h;
+    float top = std::clamp(item.hy - item.hh, y0, y1), bottom = std::clamp(item.hy + item.hh, y0, y1);
+    std::vector<SDL_FRect> rects;
+    rects.push_back({x0, y0, x1 - x0, top - y0});
+    rects.push_back({x0, bottom, x1 - x0, y1 - bottom});
+    if (!item.circle) {
+        float l = std::clamp(item.hx - item.hw, x0, x1), r = std::clamp(item.hx + item.hw, x0, x1);
+        rects.push_back({x0, top, l - x0, bottom - top});
+        rects.push_back({r, top, x1 - r, bottom - top});
+    } else {
+        // One row of pixels at a time around the circle.
+        for (float row = std::floor(top); row < bottom; row += 1) {
+            float y = row + 0.5f - item.hy;
+            float half = item.hw * item.hw - y * y > 0 ? std::sqrt(item.hw * item.hw - y * y) : 0;
+            float l = std::clamp(item.hx - half, x0, x1), r = std::clamp(item.hx + half, x0, x1);
+            float ry = std::max(row, top), rh = std::min(row + 1, bottom) - ry;
+            rects.push_back({x0, ry, l - x0, rh});
+            rects.push_back({r, ry, x1 - r, rh});
+        }
+    }
+    std::erase_if(rects, [](const SDL_FRect& r) { return r.w <= 0 || r.h <= 0; });
+    if (!rects.empty()) SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
+}
+
+void SceneRenderer::draw() {
+    ++stats_.draws;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    int clip = -1;
+    for (const Item& item : items_) {
+        if (item.clip != clip) {
+            clip = item.clip;
+            if (clip < 0) {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            } else {
+                const ClipRect& c = clips_[static_cast<std::size_t>(clip)];
+                SDL_Rect r{c.x, c.y, c.w, c.h};
+                SDL_RenderSetClipRect(renderer_, &r);
+            }
+        }
+        int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_FPoint centre{item.cx, item.cy};
+        switch (item.kind) {
+            case Item::Kind::Fill: {
+                SDL_FRect dst{item.x, item.y, item.w * item.share, item.h};
+                if (item.angle == 0) {
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
+                    SDL_RenderFillRectF(renderer_, &dst);
+                } else if (white_) {
+                    SDL_SetTextureColorMod(white_, item.r, item.g, item.b);
+                    SDL_SetTextureAlphaMod(white_, item.a);
+                    SDL_RenderCopyExF(renderer_, white_, nullptr, &dst, item.angle, &centre, SDL_FLIP_NONE);
+                }
+                break;
+            }
+            case Item::Kind::Sprite: {
+                SDL_Texture* tex = spriteTexture(*item.sprite);
+                if (!tex) break;
+                SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
+                SDL_SetTextureAlphaMod(tex, item.a);
+                int sw = item.sprite->width;
+                SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * item.share))),
+                             item.sprite->height};
+                SDL_FRect dst{item.x, item.y, item.w * item.share, item.h};
+                SDL_RenderCopyExF(renderer_, tex, &src, &dst, item.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+                break;
+            }
+            case Item::Kind::Text: {
+                TextCache::Rendered r = texts_.get(*item.text, item.objectId, item.pixelSize, item.wrapWidth, stats_.draws);
+                if (!r.texture) break;
+                int hAlign = item.anchor % 3, vAlign = item.anchor / 3;
+                float tx = hAlign == 0 ? item.x : hAlign == 1 ? item.x + (item.w - static_cast<float>(r.width)) / 2
+                                                             : item.x + item.w - static_cast<float>(r.width);
+                float ty = vAlign == 0 ? item.y : vAlign == 1 ? item.y + (item.h - static_cast<float>(r.height)) / 2
+                                                             : item.y + item.h - static_cast<float>(r.height);
+                SDL_Rect dst{static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty)), r.width, r.height};
+                SDL_SetTextureAlphaMod(r.texture, item.a);
+                SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
+                break;
+            }
+            case Item::Kind::Hole:
+                drawHole(item);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.evict(stats_.draws, kTextMaxAge);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// Draws a scene's widget tree with an SDL_Renderer.
+//
+// `build` walks the tree in drawing order (pre-order: a parent before its children, later siblings on
+// top) into a list of draw items and returns a signature of that list; `draw` renders the list. The
+// backend compares signatures to present only frames that differ. What is drawn:
+//  - Images: the sprite (uploaded once from Sprite::pixels and kept in Sprite::texture) or, without
+//    one, a rectangle in the colour; tinted by the colour clamped to 0..1; `fillAmount` keeps that
+//    share from the left; the object's localRotation turns it about its pivot; a negative scale
+//    mirrors it. An object with a playing Animator flashes its images red by the clip's pulse.
+//  - Images whose material has "_Center" and "_Slider" (a circle's radius) or "_SliderX"/"_SliderY"
+//    (a rectangle's half sizes), all in the top-level canvas's local units: the image's rectangle in
+//    its colour with that hole left open (the tutorial overlay).
+//  - Texts through the TextCache, at fontSize × the object's scale, placed in the rectangle by the
+//    anchor.
+//  - CanvasGroup alphas multiply down the tree; a group at alpha 0 hides its subtree.
+//  - RectMask2D rectangles, and a ScrollRect's viewport for its content, clip what lies below them;
+//    nested clips intersect.
+// Inactive objects, disabled graphics and whatever lies wholly off screen are not drawn.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/TextCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Sprite;
+class Text;
+
+class SceneRenderer {
+public:
+    struct Stats {
+        long draws = 0;            ///< calls of draw()
+        long spritesUploaded = 0;  ///< sprite textures created
+    };
+
+    SceneRenderer(SDL_Renderer* renderer, FontFile font);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Checks that the font opens; false with a reason otherwise.
+    bool init(std::string& error);
+
+    /// Walks `scene` into the draw list for an output of `width` × `height` pixels; returns its signature.
+    std::uint64_t build(const Scene& scene, int width, int height);
+    /// Clears the output and renders the draw list of the last build (does not present). The list
+    /// points into the scene, so build and draw must happen in the same frame.
+    void draw();
+
+    std::size_t itemCount() const { return items_.size(); }
+    const Stats& stats() const { return stats_; }
+    TextCache& texts() { return texts_; }
+
+    /// Draws after which an unused text texture is dropped.
+    static constexpr long kTextMaxAge = 120;
+
+private:
+    struct Item {
+        enum class Kind : std::uint8_t { Fill, Sprite, Text, Hole };
+        Kind kind = Kind::Fill;
+        float x = 0, y = 0, w = 0, h = 0;  ///< output pixels, y down, top-left corner
+        float angle = 0;                   ///< degrees clockwise
+        float cx = 0, cy = 0;              ///< rotation centre relative to (x, y)
+        std::uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool flipX = false, flipY = false;
+        float share = 1;                   ///< fill amount
+        int clip = -1;                     ///< index into clips_, -1: none
+        Sprite* sprite = nullptr;
+        const Text* text = nullptr;
+        std::size_t objectId = 0;
+        int pixelSize = 0, wrapWidth = 0, anchor = 0;
+        bool circle = false;
+        float hx = 0, hy = 0, hw = 0, hh = 0;  ///< hole centre and half sizes (or radius in hw), output pixels
+    };
+    struct ClipRect {
+        int x, y, w, h;
+    };
+    struct Context;
+
+    void visit(const GameObject& object, const Context& parent);
+    void emitItem(Item item);
+    SDL_Texture* spriteTexture(Sprite& sprite);
+    void drawHole(const Item& item);
+
+    SDL_Renderer* renderer_;
+    TextCache texts_;
+    std::shared_ptr<int> alive_;  ///< sprite textures check this before destroying themselves
+    SDL_Texture* white_ = nullptr;
+    std::vector<Item> items_;
+    std::vector<ClipRect> clips_;
+    struct ScrollClip {
+        const GameObject* content;
+        float x0, y0, x1, y1;
+    };
+    std::vector<ScrollClip> scrollClips_;
+    int width_ = 0, height_ = 0;
+    std::uint64_t hash_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine

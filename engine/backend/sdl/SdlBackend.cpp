@@ -1,0 +1,233 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/backend/sdl/SceneRenderer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 1170;
+constexpr auto kMinFrameGap = std::chrono::microseconds(16667);  // 60 presents a second
+constexpr auto kStaticRefreshGap = std::chrono::milliseconds(500);
+
+bool driverWithoutDisplay(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+SdlBackend::~SdlBackend() {
+    if (sdlRenderer_) Application::setUrlOpener(nullptr);
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfInit_) TTF_Quit();
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBackendOptions& options) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend);
+    b->options_ = options;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // sprites are scaled smoothly
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL 视频无法初始化: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->videoInit_ = true;
+
+    auto font = FontLocator::find(error);
+    if (!font) return nullptr;
+    b->font_ = *font;
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf 无法初始化: ") + TTF_GetError();
+        return nullptr;
+    }
+    b->ttfInit_ = true;
+
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool noDisplay = driverWithoutDisplay(driver);
+    b->sleepsToWait_ = noDisplay;
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+        w = kDefaultWidth, h = kDefaultHeight;
+        SDL_Rect usable;
+        if (!noDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            // Leave room for the title bar and keep the portrait shape.
+            double fit = std::min({1.0, usable.h * 0.92 / kDefaultHeight, usable.w * 0.95 / kDefaultWidth});
+            w = std::max(1, static_cast<int>(std::lround(kDefaultWidth * fit)));
+            h = std::max(1, static_cast<int>(std::lround(kDefaultHeight * fit)));
+        }
+    }
+    b->window_ = SDL_CreateWindow("挂机", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!b->window_) {
+        error = std::string("无法打开窗口: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(b->window_, 120, 260);
+    if (!noDisplay && !options.software)
+        b->sdlRenderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!b->sdlRenderer_) b->sdlRenderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->sdlRenderer_) {
+        error = std::string("无法创建渲染器: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(b->sdlRenderer_, &info) == 0 && info.name) b->rendererName_ = info.name;
+
+    b->renderer_ = std::make_unique<SceneRenderer>(b->sdlRenderer_, b->font_);
+    if (!b->renderer_->init(error)) return nullptr;
+    b->updateSize();
+    Application::setUrlOpener([](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
+    return b;
+}
+
+void SdlBackend::updateSize() {
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &drawW_, &drawH_) != 0) drawW_ = winW_, drawH_ = winH_;
+    Screen::setSize(drawW_, drawH_);
+}
+
+void SdlBackend::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        Application::Quit();
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        updateSize();
+                        exposed_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        hidden_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        hidden_ = false;
+                        exposed_ = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                hidden_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+            case SDL_RENDER_TARGETS_RESET:
+                hidden_ = false;
+                exposed_ = true;
+                break;
+            default:
+                input_.handle(e, winW_, winH_, drawW_, drawH_);
+                break;
+        }
+    }
+}
+
+void SdlBackend::present(Scene& scene) {
+    if (hidden_) return;
+    auto now = std::chrono::steady_clock::now();
+    if (options_.pacing && shown_ && now - lastPresent_ < kMinFrameGap) return;
+    std::uint64_t signature = renderer_->build(scene, drawW_, drawH_);
+    if (shown_ && signature == lastSignature_) {
+        if (!exposed_) return;
+        if (options_.pacing && now - lastPresent_ < kStaticRefreshGap) return;
+    }
+    renderer_->draw();
+    SDL_RenderPresent(sdlRenderer_);
+    lastSignature_ = signature;
+    lastPresent_ = now;
+    shown_ = true;
+    exposed_ = false;
+    ++presented_;
+}
+
+void SdlBackend::waitFor(std::int64_t microseconds) {
+    if (microseconds <= 0) return;
+    int ms = static_cast<int>(std::min<std::int64_t>((microseconds + 999) / 1000, 1000));
+    if (sleepsToWait_)
+        SDL_Delay(static_cast<Uint32>(ms));  // offscreen/dummy: SDL would poll every millisecond instead
+    else
+        SDL_WaitEventTimeout(nullptr, ms);
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {
+    Engine* engine = Engine::current();
+    Scene* scene = engine ? engine->activeScene() : nullptr;
+    if (!scene) {
+        error = "没有正在运行的场景, 无法截图 " + path;
+        return false;
+    }
+    return saveScreenshot(*scene, path, error);
+}
+
+bool SdlBackend::saveScreenshot(Scene& scene, const std::string& path, std::string& error) {
+    std::uint64_t signature = renderer_->build(scene, drawW_, drawH_);
+    renderer_->draw();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, drawW_, drawH_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        error = std::string("截图失败: ") + SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    if (!ok) error = std::string("截图失败, 无法读取画面: ") + SDL_GetError();
+    if (!hidden_) {  // what was read is also what the player sees
+        SDL_RenderPresent(sdlRenderer_);
+        lastSignature_ = signature;
+        lastPresent_ = std::chrono::steady_clock::now();
+        shown_ = true;
+        exposed_ = false;
+        ++presented_;
+    }
+    if (ok) {
+        std::string temp = path + ".tmp";
+        if (IMG_SavePNG(shot, temp.c_str()) != 0) {
+            error = "截图无法写入 " + path + ": " + IMG_GetError();
+            ok = false;
+        } else {
+            std::error_code ec;
+            std::filesystem::rename(temp, path, ec);
+            if (ec) {
+                error = "截图无法写入 " + path + ": " + ec.message();
+                ok = false;
+            }
+        }
+        if (!ok) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+        }
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+std::unique_ptr<Backend> makeSdlBackend(std::string& error, const SdlBackendOptions& options) {
+    return SdlBackend::create(error, options);
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/backend/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+/// One code point of a line with where its bytes sit in its span.
+struct Unit {
+    std::uint32_t cp;
+    std::size_t span;   ///< index into the parsed spans
+    std::size_t start;  ///< byte offset in the span's text
+    std::size_t length;
+    int advance;
+};
+
+struct Run {
+    std::string text;
+    Color color;
+};
+
+struct Line {
+    std::vector<Run> runs;
+};
+
+/// Decodes the code point at `i`; malformed bytes count as one replacement character each.
+std::uint32_t decode(const std::string& s, std::size_t i, std::size_t& length) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
+        length = 1;
+        return extra == 0 ? c : 0xFFFD;
+    }
+    std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char b = byte(i + static_cast<std::size_t>(k));
+        if ((b & 0xC0) != 0x80) {
+            length = 1;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    length = static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+bool isCjk(std::uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+/// Punctuation that must not begin a line; it hangs past the edge instead.
+bool isClosing(std::uint32_t cp) {
+    switch (cp) {
+        case 0xFF0C: case 0x3002: case 0xFF01: case 0xFF1F: case 0x3001: case 0xFF1B: case 0xFF1A:
+        case 0xFF09: case 0x300D: case 0x300F: case 0x201D: case 0x2019: case 0x3011: case 0x300B:
+        case '!': case '?': case ',': case '.': case ';': case ':': case ')': case ']':
+            return true;
+        default:
+            return false;
+    }
+}
+
+SDL_Color toSdl(const Color& c) {
+    Color k = c.clamped();
+    auto u = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+    return {u(k.r), u(k.g), u(k.b), u(k.a)};
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : renderer_(renderer), fontFile_(std::move(font)) {}
+
+TextCache::~TextCache() {
+    for (auto& [id, e] : entries_)
+        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    for (auto& [size, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+bool TextCache::check(std::string& error) {
+    if (font(16)) return true;
+    error = "字体无法打开 " + fontFile_.path + ": " + TTF_GetError();
+    return false;
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index);
+    fonts_.emplace(pixelSize, f);
+    return f;
+}
+
+TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw) {
+    Entry& e = entries_[objectId];
+    e.lastUsed = draw;
+    if (e.text == &text && e.revision == text.revision() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
+        e.content == text.text()) {
+        ++stats_.hits;
+        return e.rendered;
+    }
+    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    e.text = &text;
+    e.revision = text.revision();
+    e.content = text.text();
+    e.pixelSize = pixelSize;
+    e.wrapWidth = wrapWidth;
+    e.rendered = rasterise(text, pixelSize, wrapWidth);
+    ++stats_.rasterised;
+    return e.rendered;
+}
+
+void TextCache::evict(long draw, long maxAge) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (draw - it->second.lastUsed > maxAge) {
+            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextCache::Rendered TextCache::rasterise(const Text& text, int pixelSize, int wrapWidth) {
+    TTF_Font* f = font(pixelSize);
+    if (!f) return {};
+    const RichText::Parsed& parsed = text.spans();
+
+    // Lay out: units per source line, broken into drawn lines.
+    std::vector<Line> lines;
+    std::vector<Unit> units;
+    std::size_t spanAt = 0;
+    for (int source = 0; source < parsed.lineCount; ++source) {
+        units.clear();
+        for (; spanAt < parsed.spans.size() && parsed.spans[spanAt].line == source; ++spanAt) {
+            const std::string& s = parsed.spans[spanAt].text;
+            for (std::size_t i = 0; i < s.size();) {
+                std::size_t len = 1;
+                std::uint32_t cp = decode(s, i, len);
+                int advance = 0;
+                if (TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+                units.push_back({cp, spanAt, i, len, advance});
+                i += len;
+            }
+        }
+        auto emit = [&](std::size_t from, std::size_t to) {
+            while (to > from && units[to - 1].cp == ' ') --to;  // no trailing spaces at a break
+            Line line;
+            for (std::size_t k = from; k < to; ++k) {
+                const Unit& u = units[k];
+                const TextSpan& span = parsed.spans[u.span];
+                if (line.runs.empty() || k == from || units[k - 1].span != u.span)
+                    line.runs.push_back({std::string(), span.color});
+                line.runs.back().text.append(span.text, u.start, u.length);
+            }
+            lines.push_back(std::move(line));
+        };
+        std::size_t lineStart = 0;
+        std::size_t breakAt = 0;  // a start for the next line found so far (0: none)
+        int width = 0;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const Unit& u = units[i];
+            if (wrapWidth > 0 && width + u.advance > wrapWidth && i > lineStart && !isClosing(u.cp) && u.cp != ' ') {
+                std::size_t next = breakAt > lineStart ? breakAt : i;
+                emit(lineStart, next);
+                lineStart = next;
+                while (lineStart < i && units[lineStart].cp == ' ') ++lineStart;
+                width = 0;
+                for (std::size_t k = lineStart; k < i; ++k) width += units[k].advance;
+                breakAt = 0;
+            }
+            width += u.advance;
+            if (u.cp == ' ' || isCjk(u.cp)) breakAt = i + 1;
+            if (i + 1 < units.size() && isCjk(units[i + 1].cp) && !isClosing(units[i + 1].cp)) breakAt = i + 1;
+        }
+        emit(lineStart, units.size());
+    }
+
+    // Rasterise each run, then copy them into one surface.
+    struct Piece {
+        SDL_Surface* surface;
+        int x;
+        int line;
+    };
+    std::vector<Piece> pieces;
+    std::vector<int> widths(lines.size(), 0);
+    for (std::size_t l = 0; l < lines.size(); ++l)
+        for (const Run& run : lines[l].runs) {
+            if (run.text.empty()) continue;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), toSdl(run.color));
+            if (!s) continue;
+            pieces.push_back({s, widths[l], static_cast<int>(l)});
+            widths[l] += s->w;
+        }
+    int total = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * text.lineSpacing())));
+    int height = lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(f);
+    Rendered out;
+    if (total > 0 && height > 0) {
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (canvas) {
+            SDL_FillRect(canvas, nullptr, 0);
+            int h = static_cast<int>(text.alignment()) % 3;  // 0 left, 1 centre, 2 right
+            for (const Piece& p : pieces) {
+                int lineWidth = widths[static_cast<std::size_t>(p.line)];
+                int offset = h == 0 ? 0 : h == 1 ? (total - lineWidth) / 2 : total - lineWidth;
+                SDL_Rect dst{offset + p.x, p.line * skip, p.surface->w, p.surface->h};
+                SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);  // runs do not overlap: copy exactly
+                SDL_BlitSurface(p.surface, nullptr, canvas, &dst);
+            }
+            out.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+            if (out.texture) {
+                SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+                out.width = total;
+                out.height = height;
+            }
+            SDL_FreeSurface(canvas);
+        }
+    }
+    for (Piece& p : pieces) SDL_FreeSurface(p.surface);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// Text labels rasterised through SDL2_ttf into textures, kept until the label changes.
+//
+// A label is laid out from its coloured spans (Text::spans(): colour tags and line breaks already
+// resolved): each line is broken greedily at the wrap width, preferring a space or a CJK character
+// as the break point; closing punctuation may hang past the edge rather than start a line. Every line
+// is aligned left, centre or right inside the texture as the label's anchor says.
+//
+// Entries are keyed by the label's object id and checked against the component's address, its
+// revision, its text and the pixel size and wrap width asked for, so a label that changes (or a new
+// label that reuses an id or an address) is rasterised again and an unchanged one never is. Entries
+// not asked for during `maxAge` draws are dropped, which also frees those of destroyed labels.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/sdl/FontLocator.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine {
+
+class Text;
+
+class TextCache {
+public:
+    struct Stats {
+        long rasterised = 0;  ///< labels rasterised (cache misses that produced a texture or found it empty)
+        long hits = 0;        ///< labels drawn from an existing texture
+    };
+    /// A label's texture and its size in pixels; no texture for a label with nothing to draw.
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, FontFile font);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// Opens the font once to check that it loads; false with a reason otherwise.
+    bool check(std::string& error);
+
+    /// The texture of `text` drawn at `pixelSize`, lines broken at `wrapWidth` pixels (0: no wrapping).
+    /// `draw` numbers the current draw, for eviction.
+    Rendered get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw);
+    /// Drops entries last used more than `maxAge` draws before `draw`.
+    void evict(long draw, long maxAge);
+
+    const Stats& stats() const { return stats_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        const Text* text = nullptr;
+        std::uint64_t revision = 0;
+        std::string content;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        Rendered rendered;
+        long lastUsed = 0;
+    };
+    _TTF_Font* font(int pixelSize);
+    Rendered rasterise(const Text& text, int pixelSize, int wrapWidth);
+
+    SDL_Renderer* renderer_;
+    FontFile fontFile_;
+    std::map<int, _TTF_Font*> fonts_;
+    std::unordered_map<std::size_t, Entry> entries_;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+
+float CanvasScaler::scaleFor(int width, int height, Vector2 reference) {
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(static_cast<float>(width) / reference.x, static_cast<float>(height) / reference.y);
+}
+
+void CanvasScaler::apply() {
+    float s = scaleFor(Screen::width(), Screen::height(), referenceResolution);
+    RectTransform& t = transform();
+    t.localScale = {s, s};
+    t.setPosition({static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2, t.position().z});
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Scales the root canvas so that layouts written in reference units (1080 × 2340) fill the real screen.
+// Put it on the top-level "Canvas" object: on waking and every frame it sets that object's scale to
+// min(screen width / reference width, screen height / reference height) and moves it to the centre of
+// the screen, so the whole reference area stays visible (letterboxed along the longer side). World
+// positions remain screen pixels; with the headless reference screen the scale is exactly 1.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+public:
+    Vector2 referenceResolution{1080, 2340};  ///< the size layouts are written for
+
+    /// The uniform scale that fits `reference` into a `width` × `height` screen (1 for a degenerate reference).
+    static float scaleFor(int width, int height, Vector2 reference);
+
+    /// Applies the scale and the centre position for the current Screen size now.
+    void apply();
+
+    void Awake() override { apply(); }
+    void Update() override { apply(); }
+};
+
+}  // namespace engine
