@@ -4,8 +4,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/media/PlaceholderArt.h"
@@ -22,16 +20,8 @@
 
 namespace {
 
-std::string 读文件(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void 写文件(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test_support::readFile;
+using test_support::writeFile;
 
 /// A main scene reduced to the save store, the tutorial overlay, the boss picture and the prompt line.
 class 存档测试 : public test_support::EngineFixture {
@@ -86,7 +76,7 @@ TEST_F(存档测试, 首次启动立即写入新存档并读回) {
     ASSERT_NE(新建, log.lines.end());
     EXPECT_LT(成功, 新建);
 
-    auto 文件 = 存档文本::解码存档(读文件(存档路径()));
+    auto 文件 = 存档文本::解码存档(readFile(存档路径()));
     ASSERT_TRUE(文件) << 文件.错误;
     EXPECT_EQ(存档文本::写JSON(*文件.值), 存档文本::写JSON(全局数据::数据));
     EXPECT_EQ(全局数据::数据.存档时间, 全局数据::数据.存档时间.整秒()) << "the live record is the read-back copy";
@@ -100,7 +90,7 @@ TEST_F(存档测试, 每五十一步写一次存档) {
     全局数据::数据.金币 = 777;
     auto 文件金币 = [&] {
         store->等待写入();
-        return 存档文本::解码存档(读文件(存档路径())).值->金币;
+        return 存档文本::解码存档(readFile(存档路径())).值->金币;
     };
     engine.fixedSteps(50);
     EXPECT_EQ(文件金币(), 1000);
@@ -133,7 +123,7 @@ TEST_F(存档测试, 已有存档载入为活动记录并加载BOSS图像) {
     基础 记录 = 基础::新存档(*日期时间::从日期(2026, 12, 17, 17, 47, 40));
     记录.金币 = 1234567890123456789.0;
     记录.BOSS图像 = "guaiwu/creature_3";
-    写文件(存档路径(), 存档文本::编码存档(记录));
+    writeFile(存档路径(), 存档文本::编码存档(记录));
     启动();
     EXPECT_EQ(log.count("新建存档"), 0);
     EXPECT_EQ(全局数据::数据.金币, 1.23456789012346E+18);
@@ -148,15 +138,15 @@ TEST_F(存档测试, 已有存档载入为活动记录并加载BOSS图像) {
 TEST_F(存档测试, 损坏的存档保留在旁并载入备份) {
     基础 旧 = 基础::新存档(*日期时间::从日期(2026, 1, 2));
     旧.金币 = 4242;
-    写文件(存档路径() + ".bak", 存档文本::编码存档(旧));
-    写文件(存档路径(), "\x01garbage, not a save");
+    writeFile(存档路径() + ".bak", 存档文本::编码存档(旧));
+    writeFile(存档路径(), "\x01garbage, not a save");
     启动();
     EXPECT_EQ(全局数据::数据.金币, 4242);
     std::vector<std::string> 保留;
     for (auto& e : std::filesystem::directory_iterator(dir.path))
         if (e.path().filename().string().starts_with("Save.data.broken-")) 保留.push_back(e.path().string());
     ASSERT_EQ(保留.size(), 1u);
-    EXPECT_EQ(读文件(保留[0]), "\x01garbage, not a save") << "the broken save is kept byte for byte";
+    EXPECT_EQ(readFile(保留[0]), "\x01garbage, not a save") << "the broken save is kept byte for byte";
     engine.frames(1);
     ASSERT_NE(TXTwenben::Instance(), nullptr);
     EXPECT_NE(TXTwenben::Instance()->文本->text().find("已载入上一份备份"), std::string::npos);
@@ -164,7 +154,7 @@ TEST_F(存档测试, 损坏的存档保留在旁并载入备份) {
 }
 
 TEST_F(存档测试, 没有可用备份时开始新游戏而不覆盖损坏的存档) {
-    写文件(存档路径(), "{not scrambled json");
+    writeFile(存档路径(), "{not scrambled json");
     启动();
     EXPECT_EQ(log.count("新建存档"), 1);
     EXPECT_EQ(全局数据::数据.金币, 1000);
@@ -172,7 +162,7 @@ TEST_F(存档测试, 没有可用备份时开始新游戏而不覆盖损坏的�
     for (auto& e : std::filesystem::directory_iterator(dir.path))
         if (e.path().filename().string().starts_with("Save.data.broken-")) {
             ++保留;
-            EXPECT_EQ(读文件(e.path().string()), "{not scrambled json");
+            EXPECT_EQ(readFile(e.path().string()), "{not scrambled json");
         }
     EXPECT_EQ(保留, 1);
     engine.frames(1);
