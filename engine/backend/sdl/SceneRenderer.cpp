@@ -316,7 +316,8 @@ void SceneRenderer::draw() {
             case Item::Kind::Fill: {
                 SDL_FRect dst{item.x, item.y, item.w * item.share, item.h};
                 if (item.angle == 0) {
-                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                    // Opaque fills need no blending (much cheaper for the software renderer).
+                    SDL_SetRenderDrawBlendMode(renderer_, item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
                     SDL_RenderFillRectF(renderer_, &dst);
                 } else if (white_) {

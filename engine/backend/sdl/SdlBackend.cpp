@@ -61,6 +61,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     const char* driver = SDL_GetCurrentVideoDriver();
     bool noDisplay = driverWithoutDisplay(driver);
     b->sleepsToWait_ = noDisplay;
+    // Without a display the software renderer's frame stays in memory; SDL's default would copy it
+    // through an OpenGL texture (Mesa's software rasteriser) on every present.
+    if (noDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) {
         w = kDefaultWidth, h = kDefaultHeight;
@@ -158,10 +161,16 @@ void SdlBackend::present(Scene& scene) {
         if (!exposed_) return;
         if (options_.pacing && now - lastPresent_ < kStaticRefreshGap) return;
     }
+    show(signature);
+}
+
+void SdlBackend::presentNow(Scene& scene) { show(renderer_->build(scene, drawW_, drawH_)); }
+
+void SdlBackend::show(std::uint64_t signature) {
     renderer_->draw();
     SDL_RenderPresent(sdlRenderer_);
     lastSignature_ = signature;
-    lastPresent_ = now;
+    lastPresent_ = std::chrono::steady_clock::now();
     shown_ = true;
     exposed_ = false;
     ++presented_;

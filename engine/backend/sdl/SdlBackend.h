@@ -48,6 +48,9 @@ public:
     /// The same for a given scene.
     bool saveScreenshot(Scene& scene, const std::string& path, std::string& error);
 
+    /// Draws and presents `scene` now, whatever the pacing says (benchmarks, tests).
+    void presentNow(Scene& scene);
+
     SceneRenderer& renderer() { return *renderer_; }
     long presentedFrames() const { return presented_; }
     /// Output size in pixels (also Screen's size).
@@ -59,6 +62,8 @@ public:
 private:
     SdlBackend() = default;
     void updateSize();
+    /// Draws the list just built and presents it as the frame with `signature`.
+    void show(std::uint64_t signature);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
