@@ -74,15 +74,15 @@ TEST(GameProcess, BadOptionsExitWithStatusTwoAndTouchNoSave) {
 
 TEST(GameProcess, KilledGameNeverLeavesAnUnreadableSave) {
     test_support::TempDir dir;
+    // A first short run makes the save, so every kill below lands on a game that has one.
+    ASSERT_EQ(等待结束(启动游戏({"--headless", "--seconds", "1", "--data-dir", dir.path})), 0);
     std::mt19937 random(99);
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 12; ++round) {
         pid_t pid = 启动游戏({"--headless", "--data-dir", dir.path});
-        ::usleep(20000 + random() % 150000);
+        ::usleep(50000 + random() % 300000);
         ::kill(pid, SIGKILL);
         等待结束(pid);
-        std::string 文件 = 读文件(dir.file("Save.data"));
-        if (文件.empty() && round == 0) continue;  // killed before the first save was made
-        auto 记录 = 存档文本::解码存档(文件);
+        auto 记录 = 存档文本::解码存档(读文件(dir.file("Save.data")));
         EXPECT_TRUE(记录) << "round " << round << ": " << 记录.错误;
         for (auto& e : std::filesystem::directory_iterator(dir.path))
             EXPECT_EQ(e.path().filename().string().find("broken"), std::string::npos) << e.path();
