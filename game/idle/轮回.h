@@ -1,0 +1,13 @@
+// The reincarnation button of the main screen and its confirmation: the button asks through the notice
+// dialog, the dialog's confirm button performs zhandou's reincarnation.
+#pragma once
+
+#include "engine/core/Component.h"
+
+class 轮回 : public engine::Component {
+public:
+    /// Shows the confirmation with the rewards of the current stage, if reincarnation is allowed.
+    void 轮回点击();
+    /// Performs the reincarnation and closes the dialog.
+    void 确定轮回();
+};
