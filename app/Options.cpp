@@ -58,19 +58,37 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (a == "--script" || a == "--screenshot") {
+            const std::string* v = value("一个文件");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "选项 " + a + " 的文件不能为空";
+                return std::nullopt;
+            }
+            (a == "--script" ? o.script : o.screenshot) = *v;
+        } else if (a == "--list-objects") {
+            o.listObjects = true;
         } else {
             error = "未知选项: " + a + " (用 --help 查看可用选项)";
             return std::nullopt;
         }
+    }
+    // Without an end the run would never reach its last frame.
+    if (!o.screenshot.empty() && o.seconds <= 0 && o.script.empty()) {
+        error = "选项 --screenshot 需要 --seconds (或以 quit 结束的 --script)";
+        return std::nullopt;
     }
     return o;
 }
 
 std::string usageText() {
     return "用法: guaji [选项]\n"
-           "  --data-dir DIR   存档目录 (默认: $GUAJI_DATA_DIR, 否则 $XDG_DATA_HOME/guaji)\n"
-           "  --headless       无窗口运行 (测试与模拟)\n"
-           "  --seconds S      游戏时间过 S 秒后退出; 无窗口时尽快运行\n"
-           "  --seed N         固定随机数种子\n"
-           "  --help           显示本说明\n";
+           "  --data-dir DIR     存档目录 (默认: $GUAJI_DATA_DIR, 否则 $XDG_DATA_HOME/guaji)\n"
+           "  --headless         无窗口运行 (测试与模拟)\n"
+           "  --seconds S        游戏时间过 S 秒后退出; 无窗口时尽快运行\n"
+           "  --seed N           固定随机数种子\n"
+           "  --script FILE      逐行执行脚本 (wait click tap drag key print screenshot quit)\n"
+           "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
+           "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
+           "  --help             显示本说明\n";
 }

@@ -11,6 +11,9 @@ struct Options {
     bool headless = false;            ///< --headless: no window, font or sound
     double seconds = 0;               ///< --seconds S: stop after S seconds of game time (0: run on)
     std::optional<std::uint32_t> seed;  ///< --seed N: repeatable randomness
+    std::string script;               ///< --script FILE: commands to run against the game (empty: none)
+    bool listObjects = false;         ///< --list-objects: print the main scene's objects and exit
+    std::string screenshot;           ///< --screenshot FILE: save the last frame when the run ends
     bool help = false;                ///< --help
 };
 

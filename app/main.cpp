@@ -1,37 +1,98 @@
 // The game's entry point: reads the command line, picks the backend and runs the main scene.
+//
+// Exit status: 0 after a normal run, 1 when the window cannot be opened, 2 for a bad option (nothing is
+// touched), 3 when a script fails (unreadable, a bad line, a missing object, a failed screenshot) or
+// the --screenshot at the end cannot be saved.
 #include <cstdio>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Options.h"
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/ui/SceneLister.h"
+#include "engine/ui/ScriptRunner.h"
 #include "game/scenes/场景注册.h"
-#include "game/scenes/美术资源.h"
+#include "game/shell/声音.h"
+
+namespace {
+
+constexpr int kWindowFailed = 1;
+constexpr int kBadOption = 2;
+constexpr int kScriptFailed = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         std::fprintf(stderr, "guaji: %s\n", error.c_str());
-        return 2;
+        return kBadOption;
     }
     if (options->help) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+
+    // The script is read and checked before anything starts, so a bad line costs no run.
+    std::optional<engine::Script> script;
+    if (!options->script.empty()) {
+        script = engine::Script::load(options->script, error);
+        if (!script) {
+            std::fprintf(stderr, "guaji: %s\n", error.c_str());
+            return kScriptFailed;
+        }
+    }
+
     if (!options->dataDir.empty()) engine::Application::setPersistentDataPath(options->dataDir);
     if (options->seed)
         engine::Random::seed(*options->seed);
     else
         engine::Random::seedFromClock();
 
-    engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
-    美术资源::注册占位美术();
+    // Listing the objects needs no window.
+    Platform platform(options->headless || options->listObjects);
+    auto backend = platform.makeBackend(error);
+    if (!backend) {
+        std::fprintf(stderr, "guaji: %s\n(没有显示器时可以用 --headless 无窗口运行)\n", error.c_str());
+        return kWindowFailed;
+    }
+    engine::Engine engine(std::move(backend));
+    platform.installAudio();
+    platform.registerPictures();
+    声音::注册();
     场景注册::注册全部(engine.scenes());
-    engine.scenes().loadScene(场景注册::主场景);
-    engine.run(options->seconds);
-    return 0;
+    engine::Scene* scene = engine.scenes().loadScene(场景注册::主场景);
+
+    int status = 0;
+    if (options->listObjects) {
+        if (scene) engine::SceneLister::list(*scene, std::cout);
+        std::cout.flush();
+    } else {
+        std::optional<engine::ScriptRunner> runner;
+        if (script) {
+            runner.emplace(std::move(*script), std::cout);
+            runner->start(engine);
+        }
+        engine.run(options->seconds);
+        std::cout.flush();
+        if (runner && runner->failed()) {
+            std::fprintf(stderr, "guaji: %s\n", runner->error().c_str());
+            status = kScriptFailed;
+        } else if (!options->screenshot.empty()) {
+            if (!engine.backend().saveScreenshot(options->screenshot, error)) {
+                std::fprintf(stderr, "guaji: %s\n", error.c_str());
+                status = kScriptFailed;
+            }
+        }
+    }
+    // Sources stop while the mixer still exists; the mixer closes before the window's SDL goes.
+    engine.scenes().unloadAll();
+    platform.releaseAudio();
+    return status;
 }

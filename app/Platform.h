@@ -1,0 +1,33 @@
+// What the game runs on, chosen once at start: the backend that shows it (a window, or none), the audio
+// output and where pictures come from. The rest of the program never asks which one it got.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Backend.h"
+
+class Platform {
+public:
+    /// With `headless` nothing of SDL is touched: no window, no font, the silent audio device and
+    /// placeholder pictures only.
+    explicit Platform(bool headless) : headless_(headless) {}
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    /// Makes the backend: the SDL window, or the headless backend when asked for (or when this build has
+    /// no window backend, which is said on standard error). Nullptr with a message when the window cannot
+    /// be opened.
+    std::unique_ptr<engine::Backend> makeBackend(std::string& error);
+    /// Installs the sound output (the window's mixer), or stays silent and logs why once.
+    void installAudio();
+    /// Registers the picture providers: PNG files under assets/ with the window, then the placeholder art.
+    void registerPictures();
+    /// Releases the sound output. Call it after the scenes are unloaded and before the backend goes.
+    void releaseAudio();
+
+private:
+    bool headless_;
+    bool audioInstalled_ = false;
+};

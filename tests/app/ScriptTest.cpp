@@ -1,0 +1,175 @@
+// Drives the real game binary from outside: --script, --list-objects and --screenshot, headless and, when
+// the build has the window backend, through SDL's offscreen driver.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using test_support::readFile;
+using test_support::TempDir;
+using test_support::writeFile;
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+/// Runs the game with `args` and the extra environment `env`, collecting its standard output and error.
+Result 运行游戏(const TempDir& dir, const std::vector<std::string>& args,
+             const std::vector<std::pair<std::string, std::string>>& env = {}) {
+    const std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        for (auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(GUAJI_GAME_BINARY)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (!std::freopen(outFile.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
+        ::execv(GUAJI_GAME_BINARY, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Result r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readFile(outFile);
+    r.err = readFile(errFile);
+    std::filesystem::remove(outFile);
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+std::vector<std::string> 行(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The clicks and prints both backends must answer the same way: the locked hero tab refuses with its
+/// message, and a tap on the spirit tab at reference coordinates switches to it.
+const char* const kTabScript =
+    "# 英雄页在第五关前锁着\n"
+    "print Canvas/提示/文本\n"
+    "click Canvas/底部按钮/英雄按钮\n"
+    "print Canvas/提示/文本\n"
+    "print Canvas/底部按钮/英雄按钮\n"
+    "tap 324 90\n"
+    "print Canvas/底部按钮/灵气按钮\n";
+
+const std::vector<std::string> kTabOutput = {
+    "Canvas/提示/文本\tinactive\tText\ttext=",
+    "Canvas/提示/文本\tactive\tText\ttext=英雄系统通关第五关后开启",
+    "Canvas/底部按钮/英雄按钮\tactive\tImage,Toggle\toff\ttext=英雄",
+    "Canvas/底部按钮/灵气按钮\tactive\tImage,Toggle\ton\ttext=灵气",
+};
+
+TEST(GameScript, HeadlessScriptClicksTapsAndPrints) {
+    TempDir dir;
+    writeFile(dir.file("s.txt"), std::string(kTabScript) + "quit\n");
+    Result r = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(行(r.out), kTabOutput);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("Save.data"))) << "quit goes through the normal quit path";
+}
+
+TEST(GameScript, ListObjectsPrintsTheMainSceneAndExits) {
+    TempDir dir;
+    Result r = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--list-objects"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto lines = 行(r.out);
+    auto has = [&](const std::string& prefix) {
+        for (auto& l : lines)
+            if (l.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("savs\tactive\t"));
+    EXPECT_TRUE(has("Canvas\tactive\t"));
+    EXPECT_TRUE(has("Canvas/提示/文本\tinactive\tText\ttext="));
+    for (auto& l : lines) EXPECT_GE(std::count(l.begin(), l.end(), '\t'), 2) << l;
+}
+
+TEST(GameScript, BadScriptsExitWithStatusThreeNamingTheLine) {
+    struct Case {
+        std::string script;
+        std::string message;
+        bool runs;  ///< whether the game started before the error
+    };
+    const std::vector<Case> cases = {
+        {"wait 0.1\nclik Canvas\nquit\n", "第 2 行 \"clik Canvas\": 未知命令 \"clik\"", false},
+        {"wait\n", "第 1 行 \"wait\": 用法: wait 秒数", false},
+        {"tap 1 2 3\n", "第 1 行 \"tap 1 2 3\": 用法: tap X Y", false},
+        {"wait 0.1\n\nprint Canvas/没有这个\nquit\n", "第 3 行 \"print Canvas/没有这个\": 找不到对象 Canvas/没有这个", true},
+        {"click Canvas\n", "第 1 行 \"click Canvas\": Canvas 上没有按钮", true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir.file("data"));
+        writeFile(dir.file("s.txt"), c.script);
+        Result r = 运行游戏(dir, {"--headless", "--data-dir", dir.file("data"), "--script", dir.file("s.txt")});
+        EXPECT_EQ(r.status, 3) << c.script;
+        EXPECT_NE(r.err.find("脚本 " + dir.file("s.txt") + " " + c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::filesystem::is_empty(dir.file("data")), !c.runs) << c.script;
+    }
+    TempDir dir;
+    Result missing = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--script", dir.file("没有.txt")});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.err.find("无法读取脚本 " + dir.file("没有.txt")), std::string::npos) << missing.err;
+}
+
+TEST(GameScript, HeadlessScreenshotFailsWithAClearMessage) {
+    TempDir dir;
+    Result r = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--seconds", "0.2", "--screenshot", dir.file("a.png")});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("无窗口模式不绘制画面, 无法截图 " + dir.file("a.png")), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.png")));
+
+    writeFile(dir.file("s.txt"), "screenshot " + dir.file("b.png") + "\nquit\n");
+    r = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.err.find("第 1 行 \"screenshot " + dir.file("b.png") + "\": 无窗口模式不绘制画面"), std::string::npos) << r.err;
+
+    r = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--screenshot", dir.file("c.png")});
+    EXPECT_EQ(r.status, 2) << "a screenshot at the end needs a run that ends";
+}
+
+/// Width and height from a PNG file's header, or zeros.
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    auto be = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be(16), be(20)};
+}
+
+TEST(GameScript, WindowRunUnderTheOffscreenDriverAnswersLikeHeadlessAndTakesScreenshots) {
+    TempDir dir;
+    writeFile(dir.file("s.txt"), std::string("wait 0.1\n") + kTabScript + "screenshot " + dir.file("脚本.png") + "\nquit\n");
+    Result r = 运行游戏(dir, {"--data-dir", dir.path, "--script", dir.file("s.txt"), "--screenshot", dir.file("最后.png")},
+                    {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(行(r.out), kTabOutput) << "reference coordinates are scaled to the window like the canvas";
+    for (const char* name : {"脚本.png", "最后.png"}) {
+        auto [w, h] = pngSize(readFile(dir.file(name)));
+        EXPECT_GE(w, 270u) << name;
+        EXPECT_LE(w, 1080u) << name;
+        EXPECT_NEAR(static_cast<double>(h) / w, 2340.0 / 1080.0, 0.01) << name << ": " << w << "x" << h;
+    }
+}
+
+}  // namespace
