@@ -1,4 +1,5 @@
-// Builder of the main scene. The save store is created first so that it wakes first.
+// Builder of the main scene. The save store is created first so that it wakes first; the object paths
+// of the controls are listed in docs/controls.md.
 #pragma once
 
 #include "engine/core/Scene.h"
