@@ -1,6 +1,11 @@
 // Drives the real game binary from outside: --script, --list-objects and --screenshot, headless and, when
 // the build has the window backend, through SDL's offscreen driver.
 #include <gtest/gtest.h>
+
+#if GUAJI_TESTS_HAVE_SDL
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#endif
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,6 +175,23 @@ TEST(GameScript, WindowRunUnderTheOffscreenDriverAnswersLikeHeadlessAndTakesScre
         EXPECT_LE(w, 1080u) << name;
         EXPECT_NEAR(static_cast<double>(h) / w, 2340.0 / 1080.0, 0.01) << name << ": " << w << "x" << h;
     }
+#if GUAJI_TESTS_HAVE_SDL
+    // What was drawn: the spirit tab carries the selection highlight, the character tab no longer does.
+    SDL_Surface* loaded = IMG_Load(dir.file("脚本.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto pixel = [&](float refX, float refY) {
+        float s = static_cast<float>(shot->w) / 1080.0f;
+        int x = static_cast<int>(refX * s), y = shot->h - 1 - static_cast<int>(refY * s);
+        const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto isHighlight = [](std::array<int, 3> c) { return c[2] > 150 && c[2] > c[0] + 60; };
+    EXPECT_TRUE(isHighlight(pixel(324, 40))) << "spirit tab";
+    EXPECT_FALSE(isHighlight(pixel(108, 40))) << "character tab";
+    SDL_FreeSurface(shot);
+#endif
 }
 
 }  // namespace
