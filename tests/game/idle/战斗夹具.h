@@ -1,0 +1,86 @@
+// A character page built by its scene builder into a fresh headless engine, with the notice dialog, the
+// prompt line and a recording audio device; the live record is a new game with the main hero's skills
+// cleared (so a tap is a plain hit) and the global bonuses at 0.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/NullAudioDevice.h"
+#include "engine/ui/Text.h"
+#include "game/idle/zhandou.h"
+#include "game/scenes/角色界面.h"
+#include "game/state/TXTwenben.h"
+#include "game/state/全局属性加成.h"
+#include "game/state/全局数据.h"
+#include "game/state/功能性提示.h"
+#include "support/EngineFixture.h"
+
+namespace test_support {
+
+inline void 清零全局加成() {
+    全局属性加成::攻击力 = 0;
+    全局属性加成::伤害加成 = 0;
+    全局属性加成::攻击伤害加成 = 0;
+    全局属性加成::点击伤害加成 = 0;
+    全局属性加成::攻击速度加成 = 0;
+    全局属性加成::金币获得加成 = 0;
+    全局属性加成::灵气获得加成 = 0;
+    全局属性加成::金币消耗减少 = 0;
+}
+
+class 战斗夹具 : public EngineFixture {
+protected:
+    战斗夹具() {
+        engine::AudioDevice::setCurrent(device);
+        清零全局加成();
+        全局数据::数据 = 基础::新存档(*日期时间::从日期(2024, 3, 1, 12));
+        for (auto& 英雄 : 全局数据::数据.角色) 英雄.技能一 = 英雄.技能二 = 英雄.技能三 = -1;
+
+        auto& centre = scene->createObject("canvas");
+        centre.transform().localPosition = {540, 1170, 0};
+        auto& d = scene->createObject("功能性提示");
+        d.transform().localPosition = {5540, 1170, 0};
+        dialog = &d.AddComponent<功能性提示>();
+        dialog->canvas = &centre.transform();
+        auto label = [&](const char* name) { return &d.createChild(name).AddComponent<engine::Text>(); };
+        dialog->文本组件 = label("文本");
+        dialog->文本标题 = label("标题");
+        dialog->兽肉文本 = label("兽肉");
+        dialog->魂晶文本 = label("魂晶");
+        dialog->钻石文本 = label("钻石");
+        dialog->确定轮回 = &d.createChild("确定轮回");
+
+        auto& p = scene->createObject("提示");
+        prompt = &p.AddComponent<TXTwenben>();
+        prompt->文本 = &p.createChild("文本").AddComponent<engine::Text>();
+
+        swish = &scene->createObject("背景音效").AddComponent<engine::AudioSource>();
+        swish->clip = "swish";
+
+        page = &scene->createObject("角色界面1");
+        page->transform().localPosition = {540, 1260, 0};
+        战斗 = &角色界面::构建(*page, nullptr, swish);
+    }
+    ~战斗夹具() override {
+        engine.scenes().unloadAll();
+        engine::AudioDevice::setCurrent(nullptr);
+        清零全局加成();
+    }
+
+    基础& 数据() { return 全局数据::数据; }
+    /// Shortcut for the dialog's labels.
+    std::string 标题() const { return dialog->文本标题->text(); }
+    std::string 正文() const { return dialog->文本组件->text(); }
+
+    std::shared_ptr<engine::NullAudioDevice> device = std::make_shared<engine::NullAudioDevice>();
+    功能性提示* dialog = nullptr;
+    TXTwenben* prompt = nullptr;
+    engine::AudioSource* swish = nullptr;
+    engine::GameObject* page = nullptr;
+    zhandou* 战斗 = nullptr;
+};
+
+}  // namespace test_support
