@@ -1,0 +1,42 @@
+// The damage statistics panel: every hero that has hit the boss since the game started with its
+// accumulated damage, highest first. It sorts and prints zhandou's tally on every fixed step, whether the
+// panel is shown or not.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/state/伤害计算.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+class Toggle;
+}  // namespace engine
+
+class shanghaijisuan : public engine::Component {
+public:
+    float 时间 = 0;                              ///< cycles from 0 to 1 in steps of 0.02; nothing reads it
+    engine::Text* 伤害文本 = nullptr;            ///< the list
+    engine::GameObject* 伤害显示 = nullptr;      ///< the panel object
+    engine::RectTransform* 中心位置 = nullptr;   ///< where the panel is shown
+    engine::Toggle* 开关 = nullptr;              ///< a switch on the panel that no operation uses
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    /// Sorts zhandou's tally, highest first, and prints it (an empty tally leaves the label as it is).
+    void 刷新伤害();
+    /// Shows the panel at 中心位置.
+    void 显示面板();
+    /// Hides the panel 3000 units left of 中心位置.
+    void 隐藏面板();
+
+    /// Sorts `列表` in place by the exchange sort: each position i against every later j, swapping only
+    /// when j's damage is strictly greater.
+    static void 排序(std::vector<::伤害计算>& 列表);
+    /// The panel text of a sorted tally: one line "名字造成了:伤害伤害" per entry, each ending in "\n".
+    static std::string 列表文本(const std::vector<::伤害计算>& 列表);
+};
