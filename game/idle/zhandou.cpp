@@ -11,14 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#if __has_include("game/idle/jineng.h")
 #include "game/idle/jineng.h"
-#define 有技能 1
-#endif
-#if __has_include("game/idle/shoushang.h")
 #include "game/idle/shoushang.h"
-#define 有飘字 1
-#endif
 #include "game/idle/轮回.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
@@ -113,9 +107,7 @@ void zhandou::Bosskouxue(int 数组下标, double kouxue) {
 
     if (!数据.低损耗模式) {
         if (角色受伤) 角色受伤->SetBool("shoushang", true);
-#ifdef 有飘字
         if (shoushang* 数字 = shoushang::Instance()) 数字->伤害文本(200, 0.5f, k - 取整(数据.伤害减免 * k));
-#endif
     }
 
     if (数据.BOSS当前血量 > 0) return;
@@ -180,10 +172,8 @@ void zhandou::dianji() {
 
     Bosskouxue(0, a);
     // The hit may have reincarnated and changed hero 0; its skills are read afterwards, as they stand.
-#ifdef 有技能
     for (int 技能 : {数据.角色[0].技能一, 数据.角色[0].技能二, 数据.角色[0].技能三})
         if (技能 >= 0) jineng::技能触发(0, 技能, a);
-#endif
     点击间隔 = 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/media/Animator.h"
@@ -12,8 +13,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/core/Random.h"
 #include "game/idle/BOSS.h"
+#include "game/idle/shoushang.h"
+#include "game/idle/TxTshanghaixianshi.h"
+#include "game/state/savs.h"
+#include "game/state/全局技能.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "战斗夹具.h"
 
 namespace {
@@ -259,6 +266,47 @@ TEST_F(战斗测试, 点击伤害公式与新手教程) {
     }
 }
 
+TEST_F(战斗测试, 点击后按顺序试主角的技能) {
+    全局技能::技能初始化();
+    auto& 主角 = 数据().角色[0];
+    主角.攻击力 = 100;
+    主角.技能一 = 3;   // 附加伤害, 100 %
+    主角.技能二 = 2;   // 致命一击, 10 %
+    主角.技能三 = -1;
+    struct Row {
+        double 第一, 第二, 扣血;
+    };
+    for (Row r : {Row{100, 11, 100 + 100}, Row{1, 10, 100 + 100 + 1000}, Row{50, 1, 100 + 100 + 1000}}) {
+        数据().BOSS当前血量 = 1000000;
+        engine::Random::script({r.第一, r.第二});
+        战斗->点击间隔 = 1;
+        战斗->dianji();
+        EXPECT_EQ(engine::Random::scriptedLeft(), 0u) << "one roll per skill, skill one first";
+        EXPECT_EQ(数据().BOSS当前血量, 1000000 - r.扣血) << r.第二;
+    }
+}
+
+TEST_F(战斗测试, 每次显示的伤害都飘出数字) {
+    auto& 生成 = scene->createObject("伤害数字").AddComponent<shoushang>();
+    生成.transform().localPosition = {540, 1500, 0};
+    生成.伤害显示预制体 = [](engine::GameObject& o) {
+        o.AddComponent<engine::Text>();
+        o.AddComponent<TxTshanghaixianshi>();
+    };
+    数据().伤害减免 = 0.25;
+    engine::Random::script({300});
+    战斗->Bosskouxue(0, 10);  // shows 10 - round(2.5) = 8
+    ASSERT_EQ(生成.gameObject().children().size(), 1u);
+    auto& 数字 = *生成.gameObject().children()[0];
+    EXPECT_EQ(数字.GetComponent<engine::Text>()->text(), "8");
+    EXPECT_EQ(数字.GetComponent<TxTshanghaixianshi>()->速度, 200);
+    EXPECT_EQ(数字.GetComponent<TxTshanghaixianshi>()->消失时间, 0.5f);
+
+    数据().低损耗模式 = true;
+    战斗->Bosskouxue(0, 10);
+    EXPECT_EQ(生成.gameObject().children().size(), 1u) << "no number in low-cost mode";
+}
+
 TEST_F(战斗测试, 点击区域把玩家的点击交给战斗) {
     战斗->点击间隔 = 1;
     auto& 区域 = *战斗->BOSS图像->gameObject().find("点击区域");
@@ -378,6 +426,65 @@ TEST_F(战斗测试, BOSS测试数值) {
     EXPECT_EQ(holder.BOSS最大生命值, 1E+14);
     ASSERT_FALSE(log.lines.empty());
     EXPECT_EQ(log.lines.back(), "100000000000000") << "the general form keeps fixed notation below 1E+15";
+}
+
+}  // namespace
+
+namespace {
+
+/// The save store and the character page on a temporary data folder, started and restarted.
+class 重启测试 : public test_support::EngineFixture {
+protected:
+    重启测试() {
+        engine::Application::setPersistentDataPath(dir.path);
+        auto art = std::make_shared<engine::PlaceholderArt>();
+        art->addPrefix("guaiwu/creature_");
+        engine::Resources::clear();
+        engine::Resources::addProvider(art);
+        test_support::清零全局加成();
+        engine.scenes().registerScene("主", [this](engine::Scene& s) {
+            store = &s.createObject("savs").AddComponent<savs>();
+            auto& page = s.createObject("角色界面1");
+            page.transform().localPosition = {540, 1260, 0};
+            战斗 = &角色界面::构建(page, store, nullptr);
+        });
+    }
+    ~重启测试() override {
+        engine.scenes().unloadAll();
+        engine::Application::setPersistentDataPath("");
+        engine::Resources::clear();
+    }
+
+    test_support::TempDir dir;
+    savs* store = nullptr;
+    zhandou* 战斗 = nullptr;
+};
+
+TEST_F(重启测试, 重启后是同一个BOSS同样的血量) {
+    engine.scenes().loadScene("主");
+    auto& d = 全局数据::数据;
+    for (auto& 英雄 : d.角色) 英雄.技能一 = 英雄.技能二 = 英雄.技能三 = -1;
+    ASSERT_EQ(d.BOSS当前血量, 1000000) << "a new game's first boss";
+    战斗->Bosskouxue(0, 1000000);
+    ASSERT_EQ(d.BOSS当前血量, 300000) << "the second boss";
+    战斗->Bosskouxue(0, 300000);
+    战斗->Bosskouxue(0, 12345);
+    ASSERT_EQ(d.关卡, 3);
+    engine.fixedSteps(60);
+    store->等待写入();
+    engine.scenes().unloadAll();
+
+    全局数据::数据 = 基础{};
+    engine.scenes().loadScene("主");
+    engine.fixedSteps(1);
+    EXPECT_EQ(全局数据::数据.关卡, 3);
+    EXPECT_EQ(全局数据::数据.BOSS最大血量, 675000);
+    EXPECT_EQ(全局数据::数据.BOSS当前血量, 675000 - 12345);
+    EXPECT_EQ(战斗->血量显示->text(), "662655 / 675000");
+    EXPECT_EQ(战斗->guankabiaoqian->text(), "关卡: 3");
+    ASSERT_NE(战斗->BOSS图像->sprite, nullptr);
+    EXPECT_EQ(战斗->BOSS图像->sprite->path, "guaiwu/creature_3");
+    EXPECT_TRUE(战斗->伤害计算.empty()) << "the tally is not saved";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/media/NullAudioDevice.h"
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
+#include "game/idle/轮回.h"
 #include "game/scenes/角色界面.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
@@ -71,6 +72,8 @@ protected:
     }
 
     基础& 数据() { return 全局数据::数据; }
+    /// The reincarnation component on the page's reincarnation button.
+    ::轮回* 轮回面板() const { return 战斗->轮回按钮->GetComponent<::轮回>(); }
     /// Shortcut for the dialog's labels.
     std::string 标题() const { return dialog->文本标题->text(); }
     std::string 正文() const { return dialog->文本组件->text(); }
