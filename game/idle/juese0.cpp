@@ -114,7 +114,8 @@ void juese0::刷新(const ::角色& 英雄) {
     写(攻击力, "攻击力: " + 通用(数值格式::取整(英雄.攻击力) + 全局属性加成::攻击力));
     写(成长值, "成长值:" + 数值格式::格式化(英雄.成长值, "#0.00"));
     写(攻击速度, "攻击速度: " + 数值格式::格式化(有效攻击间隔(英雄), "f3"));
-    if (出售按钮) 出售按钮->SetActive(true);
+    // The main hero cannot be sold, so its card shows no sell button.
+    if (出售按钮) 出售按钮->SetActive(当前角色 != 0);
 }
 
 /// One attack: the hit first, then skills one, two and three, each with its own roll. The hit may kill
