@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/idle/zhandou.h"
+#include "game/scenes/角色界面.h"
 #include "game/shell/声音.h"
 #include "game/shell/底部按钮.h"
 #include "game/shell/设置.h"
@@ -247,6 +249,7 @@ void 构建(engine::Scene& scene) {
     open.onClick.AddListener([&settings] { settings.显示按钮(); });
 
     功能性提示面板(canvas);
+    角色界面::构建(*pages[0].内容, &store, &effects);  // after the dialog, whose confirm button it binds
 
     auto& guide = canvas.createChild("新手引导");
     guide.SetActive(false);
@@ -257,7 +260,11 @@ void 构建(engine::Scene& scene) {
     line.文本 = &标签(prompt, "文本", {0, -200, 0}, {1000, 100}, 30);
     line.文本->gameObject().SetActive(false);
 
-    scene.createObject("键盘操作").AddComponent<键盘操作>().导航 = &nav;
+    auto& 键盘 = scene.createObject("键盘操作").AddComponent<键盘操作>();
+    键盘.导航 = &nav;
+    键盘.点击BOSS = [] {
+        if (zhandou* 战斗 = zhandou::Instance()) 战斗->dianji();
+    };
 }
 
 }  // namespace SampleScene

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
+#include "game/scenes/英雄列表.h"
 #include "game/state/savs.h"
 #include "game/state/功能性提示.h"
 
@@ -20,7 +21,7 @@
 //   y   900..660   stage, gold and diamonds, then the five modifier labels
 //   y   510..-90   boss picture with its tap target; side buttons left and right of it
 //   y  -130        hit-point bar with the HP text
-//   y  -200..-1080 the hero cards
+//   y  -210..-1070 the hero cards
 namespace 角色界面 {
 
 namespace {
@@ -145,6 +146,12 @@ zhandou& 构建(GameObject& 页面内容, savs* 存档, engine::AudioSource* 剑
         .onClick.AddListener([&战斗] { 战斗.载入梦境副本(); });
     按钮(页面内容, "礼包按钮", {420, 330, 0}, {200, 90}, "礼包", {0.50f, 0.20f, 0.25f, 1})
         .onClick.AddListener([&战斗] { 战斗.载入礼包(); });
+
+    // The hero cards fill the lower part of the page; the statistics button sits left of the boss, the
+    // floating numbers rise from the boss's middle.
+    英雄列表::构建(页面内容, -640, 860, &页面内容.transform());
+    英雄列表::构建伤害统计(页面内容, -420, 330, &页面内容.transform());
+    英雄列表::构建伤害数字(页面内容, boss->transform().localPosition.y);
 
     // Stand-ins for the dungeon entry page and the gift-pack panel until those screens are built.
     战斗.梦境副本 = &占位面板(页面内容, "梦境副本", "梦境副本");

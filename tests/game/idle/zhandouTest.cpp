@@ -273,6 +273,7 @@ TEST_F(战斗测试, 点击后按顺序试主角的技能) {
     主角.技能一 = 3;   // 附加伤害, 100 %
     主角.技能二 = 2;   // 致命一击, 10 %
     主角.技能三 = -1;
+    数据().低损耗模式 = true;  // floating numbers draw their x from the same source
     struct Row {
         double 第一, 第二, 扣血;
     };
