@@ -101,6 +101,8 @@ juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::R
     auto& 出售 = 按钮(o, "出售按钮", {385, -50, 0}, {210, 70}, "出售", {0.45f, 0.18f, 0.18f, 1});
     卡.出售 = &出售;
     卡.出售按钮 = &出售.gameObject();
+    // The main hero can be neither sold nor withdrawn: its card's buttons take no input.
+    if (k == 0) 卡.出售->interactable = 卡.上下阵按钮->interactable = false;
 
     // The card itself is the tap target that opens the upgrade panel; its buttons lie on top of it.
     o.AddComponent<engine::Button>().onClick.AddListener([&卡] { 卡.dianji(); });
@@ -163,6 +165,7 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
     勾.raycastTarget = false;
     auto& toggle = 开关.gameObject().AddComponent<engine::Toggle>();
     toggle.graphic = &勾.gameObject();
+    toggle.interactable = false;  // nothing listens to it
     统计.开关 = &toggle;
 
     按钮(面板, "关闭", {0, -620, 0}, {300, 100}, "关闭", {0.30f, 0.30f, 0.36f, 1}).onClick.AddListener([&统计] {
