@@ -66,6 +66,22 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             (a == "--script" ? o.script : o.screenshot) = *v;
+        } else if (a == "--autotap") {
+            const std::string* v = value("每秒点击次数");
+            if (!v) return std::nullopt;
+            std::uint32_t n = 0;
+            if (!parseSeed(*v, n) || n < 1 || n > 1000) {
+                error = "选项 --autotap 需要 1 到 1000 之间的每秒点击次数, 收到: " + *v;
+                return std::nullopt;
+            }
+            o.autotap = static_cast<int>(n);
+        } else if (a == "--report") {
+            const std::string* v = value("一个秒数");
+            if (!v) return std::nullopt;
+            if (!parseSeconds(*v, o.report) || o.report < 0.02) {
+                error = "选项 --report 需要不小于 0.02 的秒数, 收到: " + *v;
+                return std::nullopt;
+            }
         } else if (a == "--list-objects") {
             o.listObjects = true;
         } else {
@@ -88,6 +104,8 @@ std::string usageText() {
            "  --seconds S        游戏时间过 S 秒后退出; 无窗口时尽快运行\n"
            "  --seed N           固定随机数种子\n"
            "  --script FILE      逐行执行脚本 (wait click tap drag key print screenshot quit)\n"
+           "  --autotap N        每秒自动点击 BOSS N 次 (与玩家点击相同, 冷却照样生效)\n"
+           "  --report S         每 S 秒游戏时间在标准输出写一行 CSV 战况 (先写表头)\n"
            "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
            "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
            "  --help             显示本说明\n";

@@ -14,6 +14,8 @@ struct Options {
     std::string script;               ///< --script FILE: commands to run against the game (empty: none)
     bool listObjects = false;         ///< --list-objects: print the main scene's objects and exit
     std::string screenshot;           ///< --screenshot FILE: save the last frame when the run ends
+    int autotap = 0;                  ///< --autotap N: N boss taps a second through the player's tap
+    double report = 0;                ///< --report S: a CSV line of progress every S game seconds
     bool help = false;                ///< --help
 };
 

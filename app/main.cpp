@@ -16,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/ui/SceneLister.h"
 #include "engine/ui/ScriptRunner.h"
+#include "game/idle/战况报告.h"
+#include "game/idle/自动点击.h"
 #include "game/scenes/场景注册.h"
 #include "game/shell/声音.h"
 
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
         if (scene) engine::SceneLister::list(*scene, std::cout);
         std::cout.flush();
     } else {
+        if (scene && options->autotap > 0) scene->createObject("自动点击").AddComponent<自动点击>(options->autotap);
+        if (scene && options->report > 0)
+            scene->createObject("战况报告").AddComponent<战况报告>(options->report, std::cout);
         std::optional<engine::ScriptRunner> runner;
         if (script) {
             runner.emplace(std::move(*script), std::cout);

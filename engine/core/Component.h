@@ -78,8 +78,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    // The base versions note that the component has no step work, so the scene stops calling them.
+    virtual void FixedUpdate() { noFixedUpdate_ = true; }
+    virtual void Update() { noUpdate_ = true; }
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
@@ -101,6 +102,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool noFixedUpdate_ = false;
+    bool noUpdate_ = false;
     std::uint64_t serial_ = 0;  ///< creation order within the scene
 };
 

@@ -17,21 +17,24 @@ GameObject::~GameObject() {
     --scene_.objectCount_;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::refreshHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->refreshHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (active_ == value) return;
     active_ = value;
+    refreshHierarchy();
     if (value && scene_.activated_ && scene_.buildDepth_ == 0 && activeInHierarchy()) scene_.wakeSubtree(*this);
 }
 
 GameObject& GameObject::createChild(std::string childName) {
     auto child = std::make_unique<GameObject>(scene_, std::move(childName));
     child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     return ref;
@@ -52,6 +55,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     siblings.erase(it);
     parent_ = newParent;
     newParent->children_.push_back(std::move(self));
+    refreshHierarchy();
     if (worldPositionStays) transform_.setPosition(world);
     if (scene_.activated_ && scene_.buildDepth_ == 0 && activeInHierarchy()) scene_.wakeSubtree(*this);
 }

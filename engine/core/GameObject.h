@@ -31,8 +31,9 @@ public:
     std::size_t id() const { return id_; }
 
     bool activeSelf() const { return active_; }
-    /// True when this object and all its parents are active.
-    bool activeInHierarchy() const;
+    /// True when this object and all its parents are active (kept up to date on every change, so
+    /// reading it costs nothing).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Activating an object wakes the components below it that have not woken yet.
     void SetActive(bool value);
 
@@ -81,6 +82,8 @@ public:
 private:
     friend class Scene;
     void attach(std::unique_ptr<Component> component);
+    /// Recomputes the hierarchy flag of this subtree after this object's own flag or parent changed.
+    void refreshHierarchy();
 
     Scene& scene_;
     std::size_t id_;
@@ -89,6 +92,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
 };
 

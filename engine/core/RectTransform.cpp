@@ -6,13 +6,25 @@
 
 namespace engine {
 
-Vector3 RectTransform::position() const {
+/// World position and scale in one walk from the root down.
+void RectTransform::world(Vector3& position, Vector2& scale) const {
     const GameObject* parent = owner_.parent();
-    if (!parent) return localPosition;
-    const RectTransform& p = parent->transform();
-    Vector3 base = p.position();
-    Vector2 s = p.lossyScale();
-    return {base.x + localPosition.x * s.x, base.y + localPosition.y * s.y, base.z + localPosition.z};
+    if (!parent) {
+        position = localPosition;
+        scale = localScale;
+        return;
+    }
+    parent->transform().world(position, scale);
+    position = {position.x + localPosition.x * scale.x, position.y + localPosition.y * scale.y,
+                position.z + localPosition.z};
+    scale = {scale.x * localScale.x, scale.y * localScale.y};
+}
+
+Vector3 RectTransform::position() const {
+    Vector3 p;
+    Vector2 s;
+    world(p, s);
+    return p;
 }
 
 void RectTransform::setPosition(Vector3 world) {
@@ -21,23 +33,24 @@ void RectTransform::setPosition(Vector3 world) {
         localPosition = world;
         return;
     }
-    const RectTransform& p = parent->transform();
-    Vector3 base = p.position();
-    Vector2 s = p.lossyScale();
+    Vector3 base;
+    Vector2 s;
+    parent->transform().world(base, s);
     localPosition = {s.x != 0 ? (world.x - base.x) / s.x : 0, s.y != 0 ? (world.y - base.y) / s.y : 0,
                      world.z - base.z};
 }
 
 Vector2 RectTransform::lossyScale() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localScale;
-    Vector2 s = parent->transform().lossyScale();
-    return {s.x * localScale.x, s.y * localScale.y};
+    Vector3 p;
+    Vector2 s;
+    world(p, s);
+    return s;
 }
 
 Rect RectTransform::worldRect() const {
-    Vector3 p = position();
-    Vector2 s = lossyScale();
+    Vector3 p;
+    Vector2 s;
+    world(p, s);
     float w = size.x * std::fabs(s.x);
     float h = size.y * std::fabs(s.y);
     return {p.x - pivot.x * w, p.y - pivot.y * h, w, h};
@@ -51,8 +64,9 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
 }
 
 Vector2 RectTransform::screenToLocal(Vector2 screen) const {
-    Vector3 p = position();
-    Vector2 s = lossyScale();
+    Vector3 p;
+    Vector2 s;
+    world(p, s);
     return {s.x != 0 ? (screen.x - p.x) / s.x : 0, s.y != 0 ? (screen.y - p.y) / s.y : 0};
 }
 

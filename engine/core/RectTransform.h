@@ -32,6 +32,7 @@ public:
     Vector2 screenToLocal(Vector2 screen) const;
 
 private:
+    void world(Vector3& position, Vector2& scale) const;
     GameObject& owner_;
 };
 

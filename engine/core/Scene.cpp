@@ -23,13 +23,12 @@ Scene::~Scene() {
 void Scene::registerComponent(Component& c) {
     c.serial_ = components_.empty() ? 0 : components_.back()->serial_ + 1;
     components_.push_back(&c);
-    startsPending_ = true;
 }
 
 void Scene::wake(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
-    startsPending_ = true;
+    toStart_.push_back(&c);
     c.Awake();
 }
 
@@ -68,19 +67,20 @@ void Scene::activate() {
 }
 
 void Scene::startPending() {
-    if (!startsPending_) return;
-    startsPending_ = false;
-    // Start may create components; iterate by index over a growing list.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ || !c->awoken_) continue;
+    if (toStart_.empty()) return;
+    // Start may wake more components; they join the list and start in this same pass.
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < toStart_.size(); ++i) {
+        Component* c = toStart_[i];
+        if (c->started_ || c->destroyed_) continue;
         if (c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         } else {
-            startsPending_ = true;  // still waiting for its object to become active
+            waiting.push_back(c);  // still waiting for its object to become active
         }
     }
+    toStart_.swap(waiting);
 }
 
 void Scene::fixedStep(std::int64_t nowMicros) {
@@ -89,7 +89,7 @@ void Scene::fixedStep(std::int64_t nowMicros) {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (!c->noFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     runTimers(nowMicros);
 }
@@ -100,7 +100,7 @@ void Scene::frame() {
     std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (!c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 
@@ -125,16 +125,15 @@ void Scene::runTimers(std::int64_t nowMicros) {
 
 void Scene::queueDestroy(GameObject& object) {
     markDestroyed(object);
+    // One pass over the timed calls for the whole subtree: the owners are still alive until the flush.
+    for (auto& t : timers_)
+        if (t.owner && t.owner->destroyed_) t.owner = nullptr;
     destroyQueue_.push_back(&object);
 }
 
 void Scene::markDestroyed(GameObject& object) {
     object.destroyPending_ = true;
-    for (auto& c : object.components_) {
-        c->destroyed_ = true;
-        for (auto& t : timers_)
-            if (t.owner == c.get()) t.owner = nullptr;
-    }
+    for (auto& c : object.components_) c->destroyed_ = true;
     for (auto& child : object.children_) markDestroyed(*child);
 }
 
@@ -163,7 +162,9 @@ void Scene::flushDestroyed() {
                 for (auto& child : cur->children_) stack.push_back(child.get());
             }
         }
-        std::erase_if(components_, [](Component* c) { return c->destroyed_ && c->owner_->destroyPending_; });
+        auto gone = [](Component* c) { return c->destroyed_ && c->owner_->destroyPending_; };
+        std::erase_if(components_, gone);
+        std::erase_if(toStart_, gone);
         for (GameObject* o : tops) {
             auto& siblings = o->parent_->children_;
             std::erase_if(siblings, [o](auto& c) { return c.get() == o; });

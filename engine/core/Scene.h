@@ -75,6 +75,7 @@ private:
     std::string name_;
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;  ///< creation order; compacted after destruction
+    std::vector<Component*> toStart_;     ///< woken, not yet started (waiting for a step or for activation)
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedCall> timers_;
     std::uint64_t timerSequence_ = 0;
@@ -82,7 +83,6 @@ private:
     std::size_t nextObjectId_ = 1;
     int buildDepth_ = 0;
     bool activated_ = false;
-    bool startsPending_ = false;
 };
 
 }  // namespace engine

@@ -12,48 +12,27 @@
 #include <vector>
 
 #include "game/state/存档文本.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
-std::string 读文件(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::readFile;
+using test_support::runGame;
 
-/// Starts the game with `args`, its output going to /dev/null. Returns the child's pid.
-pid_t 启动游戏(const std::vector<std::string>& args) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> argv{const_cast<char*>(GUAJI_GAME_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
-        ::execv(GUAJI_GAME_BINARY, argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-int 等待结束(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+pid_t 启动游戏(const std::vector<std::string>& args) { return test_support::startGame(args); }
+int 等待结束(pid_t pid) { return test_support::waitGame(pid); }
 
 TEST(GameProcess, HeadlessRunLeavesASaveThatLoadsAgainUnchanged) {
     test_support::TempDir dir;
     ASSERT_EQ(等待结束(启动游戏({"--headless", "--seconds", "5", "--seed", "1", "--data-dir", dir.path})), 0);
-    std::string 文件 = 读文件(dir.file("Save.data"));
+    std::string 文件 = readFile(dir.file("Save.data"));
     auto 记录 = 存档文本::解码存档(文件);
     ASSERT_TRUE(记录) << 记录.错误;
     EXPECT_EQ(存档文本::编码存档(*记录.值), 文件) << "every value read back writes the same file";
 
     ASSERT_EQ(等待结束(启动游戏({"--headless", "--seconds", "0.5", "--data-dir", dir.path})), 0);
-    auto 再读 = 存档文本::解码存档(读文件(dir.file("Save.data")));
+    auto 再读 = 存档文本::解码存档(readFile(dir.file("Save.data")));
     ASSERT_TRUE(再读);
     EXPECT_EQ(存档文本::写JSON(*再读.值), 存档文本::写JSON(*记录.值)) << "a second start loads the same record";
 }
@@ -82,10 +61,36 @@ TEST(GameProcess, KilledGameNeverLeavesAnUnreadableSave) {
         ::usleep(50000 + random() % 300000);
         ::kill(pid, SIGKILL);
         等待结束(pid);
-        auto 记录 = 存档文本::解码存档(读文件(dir.file("Save.data")));
+        auto 记录 = 存档文本::解码存档(readFile(dir.file("Save.data")));
         EXPECT_TRUE(记录) << "round " << round << ": " << 记录.错误;
         for (auto& e : std::filesystem::directory_iterator(dir.path))
             EXPECT_EQ(e.path().filename().string().find("broken"), std::string::npos) << e.path();
+    }
+}
+
+TEST(GameProcess, AutotapAndReportPlayHeadless) {
+    test_support::TempDir dir;
+    auto r = runGame(dir, {"--headless", "--data-dir", dir.path, "--seconds", "3", "--autotap", "8", "--report", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_EQ(lines[0], "时间,关卡,通关最大关卡数,金币,BOSS当前血量,钻石,兽肉,魂晶,精魄,英雄总攻击力");
+    EXPECT_EQ(lines[1].substr(0, 4), "1,1,");
+    EXPECT_EQ(lines[2].substr(0, 4), "2,1,");
+    EXPECT_EQ(lines[3].substr(0, 4), "3,1,");
+    auto gold = [](const std::string& l) {
+        std::istringstream f(l);
+        std::string cell;
+        for (int i = 0; i < 4; ++i) std::getline(f, cell, ',');
+        return std::stod(cell);
+    };
+    EXPECT_GT(gold(lines[2]), gold(lines[1])) << "taps pay gold";
+
+    for (auto bad : std::vector<std::vector<std::string>>{{"--autotap", "0"}, {"--autotap", "x"}, {"--report", "0"}}) {
+        bad.insert(bad.begin(), {"--headless", "--data-dir", dir.path});
+        EXPECT_EQ(runGame(dir, bad).status, 2) << bad[3] << " " << bad[4];
     }
 }
 

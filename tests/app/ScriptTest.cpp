@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,34 +27,10 @@ using test_support::readFile;
 using test_support::TempDir;
 using test_support::writeFile;
 
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
+using Result = test_support::GameResult;
 
-/// Runs the game with `args` and the extra environment `env`, collecting its standard output and error.
-Result 运行游戏(const TempDir& dir, const std::vector<std::string>& args,
-             const std::vector<std::pair<std::string, std::string>>& env = {}) {
-    const std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        for (auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(GUAJI_GAME_BINARY)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (!std::freopen(outFile.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) ::_exit(126);
-        ::execv(GUAJI_GAME_BINARY, argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    Result r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readFile(outFile);
-    r.err = readFile(errFile);
-    std::filesystem::remove(outFile);
-    std::filesystem::remove(errFile);
-    return r;
+Result 运行游戏(const TempDir& dir, const std::vector<std::string>& args, const test_support::Environment& env = {}) {
+    return test_support::runGame(dir, args, env);
 }
 
 std::vector<std::string> 行(const std::string& text) {

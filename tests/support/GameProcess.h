@@ -1,0 +1,64 @@
+// Runs the real game binary as a child process, for end-to-end tests.
+#pragma once
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace test_support {
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+/// Starts the game with `args` and the extra environment `env`; its standard output and error go to
+/// the given files (/dev/null when empty). Returns the child's pid.
+inline pid_t startGame(const std::vector<std::string>& args, const std::string& outFile = {},
+                       const std::string& errFile = {}, const Environment& env = {}) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        for (auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+        std::vector<char*> argv{const_cast<char*>(GUAJI_GAME_BINARY)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const char* out = outFile.empty() ? "/dev/null" : outFile.c_str();
+        const char* err = errFile.empty() ? "/dev/null" : errFile.c_str();
+        if (!std::freopen(out, "w", stdout) || !std::freopen(err, "w", stderr)) ::_exit(126);
+        ::execv(GUAJI_GAME_BINARY, argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+/// Waits for the child; its exit status, or -1 when it did not exit normally.
+inline int waitGame(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct GameResult {
+    int status = -1;
+    std::string out, err;
+};
+
+/// Runs the game to its end, collecting standard output and error (through files in `dir`).
+inline GameResult runGame(const TempDir& dir, const std::vector<std::string>& args, const Environment& env = {}) {
+    const std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
+    GameResult r;
+    r.status = waitGame(startGame(args, outFile, errFile, env));
+    r.out = readFile(outFile);
+    r.err = readFile(errFile);
+    std::filesystem::remove(outFile);
+    std::filesystem::remove(errFile);
+    return r;
+}
+
+}  // namespace test_support
