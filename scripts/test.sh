@@ -13,5 +13,5 @@ ctest --preset ci
 if [ "${GUAJI_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake --preset asan
   cmake --build --preset asan
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan
+  ctest --preset asan  # sanitizer options and leak suppressions come with the preset
 fi
