@@ -108,11 +108,24 @@ double shengji::金币价格(int n, double 攻击项, double 减少) {
 void shengji::Start() {
     const ::角色* 英雄 = 选中();
     设置图标(英雄 ? 档位(*英雄) : 0);
+    连接对话框按钮();
+}
+
+void shengji::连接对话框按钮() {
+    if (已连接按钮) return;
+    已连接按钮 = true;
     if (确定更换技能) 确定更换技能->onClick.AddListener([this] { queding(); });
     if (取消更换技能) 取消更换技能->onClick.AddListener([this] { quxiao(); });
 }
 
-void shengji::Update() { 刷新(); }
+/// While a hero is shown the panel is also kept over its siblings: screens built after it on the same
+/// page would otherwise be drawn over it and take its taps.
+void shengji::Update() {
+    if (!选中()) return;
+    if (升级 && 升级->parent() && 升级->siblingIndex() + 1 != static_cast<int>(升级->parent()->children().size()))
+        升级->SetAsLastSibling();
+    刷新();
+}
 
 void shengji::计算价格(const ::角色& 英雄) {
     const int n = 本档次数(英雄);
@@ -153,6 +166,9 @@ void shengji::刷新() {
     写技能(技能二名称, 技能二描述, 英雄->技能二);
     写技能(技能三名称, 技能三描述, 英雄->技能三);
     写(需要的兽肉文本, 通用(需要的兽肉));
+    const 基础& 数据 = 全局数据::数据;
+    写(库存文本, 货币名称(档位(*英雄)) + ":" + 通用(货币(全局数据::数据, 档位(*英雄))) + "    钻石:" + 通用(数据.钻石) +
+                   "\n兽肉:" + 通用(数据.兽肉) + "    疾风丹:" + 通用(数据.疾风丹) + "    潜力丹:" + 通用(数据.潜力丹));
 }
 
 void shengji::设置图标(int 档) {

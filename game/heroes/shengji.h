@@ -62,6 +62,7 @@ public:
     engine::Button* 确定更换技能 = nullptr;      ///< the dialog's confirm, bound to queding on start
     engine::Button* 取消更换技能 = nullptr;      ///< the dialog's cancel, bound to quxiao on start
     engine::Text* 需要的兽肉文本 = nullptr;      ///< beast-meat price of a growth increase
+    engine::Text* 库存文本 = nullptr;            ///< the player's stocks of what the panel spends (optional)
 
     // Computed values: those of the last refresh.
     double 升级所需金币 = 0;        ///< price of the next level-up in the tier's currency
@@ -80,6 +81,9 @@ public:
 
     /// Sets the icon and currency label for the selected hero's tier and binds the dialog's buttons.
     void Start() override;
+    /// Binds the dialog's confirm and cancel to queding and quxiao, once: a scene builder may bind them
+    /// before the panel first starts; the start then leaves them as they are.
+    void 连接对话框按钮();
     /// The refresh while a hero is selected: prices, labels, the speed buttons' state, the tier icon.
     void Update() override;
 
@@ -127,5 +131,6 @@ private:
     /// Closes the skill dialog.
     void 关闭更换();
 
-    int 图标档 = -1;  ///< the tier the icon shows now (-1: not set yet)
+    int 图标档 = -1;          ///< the tier the icon shows now (-1: not set yet)
+    bool 已连接按钮 = false;  ///< the dialog's buttons are bound
 };

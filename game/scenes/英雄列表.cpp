@@ -15,6 +15,7 @@
 #include "game/idle/juese0.h"
 #include "game/idle/shanghaijisuan.h"
 #include "game/idle/shoushang.h"
+#include "game/scenes/升级面板.h"
 
 // Layout in reference units. A card is 1020 × 200 with 16 units between cards; inside a card (offsets
 // from its centre, y up):
@@ -66,21 +67,6 @@ engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, 
 
 /// The world position of `o` as a transform for the components that want one.
 engine::RectTransform& 或者(engine::RectTransform* t, GameObject& o) { return t ? *t : o.transform(); }
-
-/// The upgrade panel's stand-in until the heroes screen fills it: a title and a close button.
-GameObject& 升级面板(GameObject& 父, const engine::RectTransform& canvas) {
-    auto& panel = 色块(父, "升级", {}, {1000, 1600}, {0.08f, 0.08f, 0.12f, 0.97f}).gameObject();
-    // Parked to the side until a card brings it to the canvas's x.
-    auto p = canvas.position();
-    p.x += 3000;
-    panel.transform().setPosition(p);
-    标签(panel, "标题", {0, 700, 0}, {800, 100}, 52, engine::TextAnchor::MiddleCenter).setText("英雄升级");
-    按钮(panel, "关闭", {0, -700, 0}, {300, 100}, "关闭", {0.30f, 0.30f, 0.36f, 1}).onClick.AddListener([&panel] {
-        panel.SetActive(false);
-    });
-    panel.SetActive(false);
-    return panel;
-}
 
 juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::RectTransform& canvas) {
     auto& 底 = 色块(内容, std::to_string(k), {0, y, 0}, {卡片宽, 卡片高}, {0.16f, 0.14f, 0.20f, 0.92f});
@@ -134,7 +120,7 @@ juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::R
     滚动条.handleRect = &滑块.gameObject();
     滚动.setVerticalScrollbar(&滚动条);
 
-    GameObject& 面板 = 升级面板(父, 中心);
+    GameObject& 面板 = *::升级面板::构建(父, 中心).对象;
     for (int k = 0; k < 卡片数; ++k) {
         const float y = 内容高 / 2 - 卡片间距 - 卡片高 / 2 - k * (卡片高 + 卡片间距);
         结果.卡片[static_cast<std::size_t>(k)] = &卡片(内容, k, y, 面板, 中心);

@@ -25,7 +25,7 @@ struct 卡片列表 {
 };
 
 /// Builds, under `父`, a scroll list of the twenty cards centred at `位置` (reference units relative to
-/// `父`) with `高度` units of visible height, plus the upgrade panel (a stand-in that closes). `canvas`
+/// `父`) with `高度` units of visible height, plus the upgrade panel (升级面板::构建). `canvas`
 /// is where panels are shown (null: `父`).
 卡片列表 构建(engine::GameObject& 父, float 位置y, float 高度, engine::RectTransform* canvas);
 
