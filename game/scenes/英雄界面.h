@@ -1,0 +1,26 @@
+// Builder of the hero page's content (the recruitment page with its confirmation dialog) and of the
+// hero sell dialog, which lies over every page because the hero cards that open it are on the
+// character page.
+#pragma once
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+class chushouyongbing;
+class yongbing;
+
+namespace 英雄界面 {
+
+struct 组件 {
+    yongbing* 招募 = nullptr;
+    chushouyongbing* 出售 = nullptr;
+};
+
+/// Builds the recruitment page into `页面内容` (the hero page's content object, 1080 × 2160 units,
+/// centred on the page) and the sell dialog "出售英雄" under `canvas`. The hero overview whose input
+/// the dialog holds back is the list "角色界面/角色界面1/英雄列表" under `canvas`, given a canvas
+/// group if it has none; without that list the dialog holds back nothing.
+组件 构建(engine::GameObject& 页面内容, engine::GameObject& canvas);
+
+}  // namespace 英雄界面
