@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/heroes/chushouyongbing.h"
 #include "game/idle/jineng.h"
 #include "game/idle/zhandou.h"
 #include "game/state/全局属性加成.h"
@@ -67,8 +68,10 @@ void juese0::dianji() {
     if (升级) 升级->SetActive(true);
 }
 
-/// Selling belongs to the heroes screen; until it is built the button does nothing.
-void juese0::chushou() {}
+/// Opens the sell dialog for this card's hero (the dialog refuses a card without one).
+void juese0::chushou() {
+    if (chushouyongbing* 对话框 = chushouyongbing::Instance()) 对话框->出售(当前角色);
+}
 
 void juese0::上下阵() {
     if (!有角色()) return;

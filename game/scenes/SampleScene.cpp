@@ -19,6 +19,8 @@
 #include "game/idle/zhandou.h"
 #include "game/scenes/角色界面.h"
 #include "game/scenes/灵气界面.h"
+#include "game/scenes/装备界面.h"
+#include "game/scenes/英雄界面.h"
 #include "game/shell/声音.h"
 #include "game/shell/底部按钮.h"
 #include "game/shell/设置.h"
@@ -252,6 +254,8 @@ void 构建(engine::Scene& scene) {
     功能性提示面板(canvas);
     角色界面::构建(*pages[0].内容, &store, &effects);  // after the dialog, whose confirm button it binds
     灵气界面::构建(*pages[1].内容);
+    装备界面::构建(*pages[3].内容);
+    英雄界面::构建(*pages[2].内容, canvas);  // after the character page, whose hero list the sell dialog holds
 
     auto& guide = canvas.createChild("新手引导");
     guide.SetActive(false);
