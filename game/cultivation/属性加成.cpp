@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/equipment/jiachenglei.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "game/state/全局属性加成.h"
@@ -17,7 +18,7 @@ namespace {
 
 using 数值格式::通用;
 
-/// The equipment totals the spirit bonuses fold in.
+/// The equipment totals the spirit bonuses fold in (a copy of the aggregator's six fields).
 struct 装备加成 {
     double 攻击力 = 0;
     double 伤害加深 = 0;
@@ -27,8 +28,12 @@ struct 装备加成 {
     double 金币加成 = 0;
 };
 
-/// The equipment totals of the live equipment screen (all 0 while there is none).
-装备加成 读装备加成() { return {}; }
+/// The totals of the live equipment aggregator; all 0 while the scene has none.
+装备加成 读装备加成() {
+    const jiachenglei* J = jiachenglei::Instance();
+    if (!J) return {};
+    return {J->攻击力, J->伤害加深, J->攻击伤害加成, J->攻击速度, J->点击伤害加成, J->金币加成};
+}
 
 /// Indices into 灵魂加成数组.
 enum 等级下标 : std::size_t { 伤害 = 0, 金币 = 1, 灵气 = 2, 消耗 = 3, 解锁 = 4, 等级个数 = 5 };

@@ -86,10 +86,10 @@ engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, 
     return image.gameObject().AddComponent<engine::Button>();
 }
 
-/// The object at the top of the tree that holds `o` (the canvas in the main scene).
+/// The outermost object below the scene root that holds `o` (the canvas in the main scene).
 engine::RectTransform& 顶层(GameObject& o) {
     GameObject* top = &o;
-    while (top->parent()) top = top->parent();
+    while (top->parent() && top->parent()->parent()) top = top->parent();
     return top->transform();
 }
 
