@@ -13,11 +13,12 @@
 #include "game/equipment/jiachenglei.h"
 #include "game/equipment/zhuangbei.h"
 
-// Layout in reference units, offsets from the chest panel's centre (y up, 1040 wide):
-//   y  480         title "宝箱"
-//   y  230, -170   the four chests in two rows (wooden and bronze above, gold and diamond below), each a
-//                  drawn chest with its name and its price in soul crystals
-//   y -430         the chest level row: left arrow, "宝箱等级:n(m)", right arrow
+// Layout in reference units, offsets from the chest panel's centre (y up, 1040 wide, height H):
+//   y  H/2 − 70        title "宝箱"
+//   two rows of chests between the title and the level row (wooden and bronze above, gold and diamond
+//   below); each cell shows the drawn chest, its name, its price in soul crystals and the odds of its
+//   random-affix count, as one block around the cell's centre
+//   y −H/2 + 90        the chest level row: left arrow, "宝箱等级:n(m)", right arrow
 namespace 装备宝箱 {
 
 namespace {
@@ -84,6 +85,14 @@ void 画宝箱(GameObject& parent, Vector3 at, const 宝箱外观& 外观) {
     色块(图, "锁孔", {0, -6, 0}, {10, 22}, 箱边色);
 }
 
+/// The odds of 0 to 3 random affixes of chest `类型`, out of the 100 draws of the chest grade table.
+std::string 词汇概率(int 类型) {
+    const auto& 上限 = zhuangbei::品级表()[static_cast<std::size_t>(类型)].上限;
+    const std::array<int, 4> 份 = {上限[0], 上限[1] - 上限[0], 上限[2] - 上限[1], 100 - 上限[2]};
+    auto 项 = [&](std::size_t n) { return std::to_string(n) + "条 " + std::to_string(份[n]) + "%"; };
+    return "随机词条\n" + 项(0) + "  " + 项(1) + "\n" + 项(2) + "  " + 项(3);
+}
+
 engine::Button& 箭头(GameObject& parent, const std::string& name, Vector3 at, const std::string& caption) {
     auto& image = 色块(parent, name, at, {150, 110}, 按钮色);
     标签(image.gameObject(), "文字", {}, {150, 110}, 56, caption);
@@ -97,17 +106,22 @@ engine::Button& 箭头(GameObject& parent, const std::string& name, Vector3 at, 
     auto& 面板 = 色块(父, "宝箱界面", {0, 位置y, 0}, {1040, 高度}, 面板色).gameObject();
     结果.面板 = &面板;
     结果.阴影 = &面板.AddComponent<engine::CanvasGroup>();
-    标签(面板, "标题", {0, 480, 0}, {600, 90}, 50, "宝箱");
+    标签(面板, "标题", {0, 高度 / 2 - 70, 0}, {600, 90}, 50, "宝箱");
 
+    const float 顶 = 高度 / 2;
+    const float 区高 = 高度 - 320;  // between the title and the level row
+    const float 格高 = 区高 / 2 - 20;
     std::array<engine::Text**, 4> 价格 = {&结果.木质宝箱价格, &结果.青铜宝箱价格, &结果.黄金宝箱价格, &结果.钻石宝箱价格};
     for (std::size_t k = 0; k < 宝箱们.size(); ++k) {
         const 宝箱外观& 外观 = 宝箱们[k];
-        const Vector3 at{k % 2 == 0 ? -260.0f : 260.0f, k < 2 ? 230.0f : -170.0f, 0};
-        auto& 格 = 色块(面板, 外观.对象名, at, {480, 380}, 格子色).gameObject();
-        画宝箱(格, {0, 50, 0}, 外观);
-        标签(格, "名称", {0, -95, 0}, {440, 60}, 40, 外观.名称);
-        标签(格, "魂晶", {-60, -150, 0}, {120, 50}, 34, "魂晶", 魂晶色);
-        *价格[k] = &标签(格, "价格", {70, -150, 0}, {200, 50}, 36);
+        const float y = 顶 - 140 - 区高 * (k < 2 ? 0.25f : 0.75f);
+        const Vector3 at{k % 2 == 0 ? -260.0f : 260.0f, y, 0};
+        auto& 格 = 色块(面板, 外观.对象名, at, {500, 格高}, 格子色).gameObject();
+        画宝箱(格, {0, 160, 0}, 外观);
+        标签(格, "名称", {0, 15, 0}, {440, 60}, 42, 外观.名称);
+        标签(格, "魂晶", {-70, -50, 0}, {120, 50}, 34, "魂晶", 魂晶色);
+        *价格[k] = &标签(格, "价格", {70, -50, 0}, {200, 50}, 38);
+        标签(格, "词汇概率", {0, -175, 0}, {460, 160}, 30, 词汇概率(static_cast<int>(k)));
         auto& 按钮 = 格.AddComponent<engine::Button>();
         const int 类型 = static_cast<int>(k);
         按钮.onClick.AddListener([类型] {
@@ -116,15 +130,15 @@ engine::Button& 箭头(GameObject& parent, const std::string& name, Vector3 at, 
         结果.宝箱[k] = &按钮;
     }
 
-    结果.减少宝箱等级 = &箭头(面板, "减少宝箱等级", {-410, -430, 0}, "<");
-    结果.增加宝箱等级 = &箭头(面板, "增加宝箱等级", {410, -430, 0}, ">");
+    结果.减少宝箱等级 = &箭头(面板, "减少宝箱等级", {-410, -高度 / 2 + 90, 0}, "<");
+    结果.增加宝箱等级 = &箭头(面板, "增加宝箱等级", {410, -高度 / 2 + 90, 0}, ">");
     结果.减少宝箱等级->onClick.AddListener([] {
         if (zhuangbei* z = zhuangbei::Instance()) z->减少宝箱等级();
     });
     结果.增加宝箱等级->onClick.AddListener([] {
         if (zhuangbei* z = zhuangbei::Instance()) z->增加宝箱等级();
     });
-    结果.宝箱等级文本 = &标签(面板, "宝箱等级文本", {0, -430, 0}, {620, 90}, 42);
+    结果.宝箱等级文本 = &标签(面板, "宝箱等级文本", {0, -高度 / 2 + 90, 0}, {620, 90}, 42);
     return 结果;
 }
 

@@ -32,7 +32,8 @@ struct 宝箱面板 {
 };
 
 /// Builds the chest panel "宝箱界面" as a child of `父`, centred `位置y` units above `父`'s centre,
-/// 1040 × `高度` units (at least about 1100 for everything to fit).
+/// 1040 × `高度` units (at least 1500 for everything to fit). Each chest cell also shows the odds of its
+/// random-affix count.
 宝箱面板 构建(engine::GameObject& 父, float 位置y, float 高度);
 
 /// Wires the panel's labels and group into slot card `卡片`.
