@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/equipment/jiachenglei.h"
+#include "game/idle/juese0.h"
 #include "game/idle/zhandou.h"
 #include "game/scenes/主场景夹具.h"
 #include "game/state/全局数据.h"
@@ -227,6 +230,52 @@ TEST_F(属性加成测试, 灵气加成零点三秒内改变战斗) {
     等一轮();
     EXPECT_EQ(点一下(), (std::pair{120.0, 132.0}));  // 100 + 20 % damage; 120 + 10 % gold
     EXPECT_DOUBLE_EQ(全局属性加成::金币消耗减少, 0.3);
+}
+
+// Equipped items reach the totals through the equipment aggregator, each beside the spirit terms; the
+// attack speed stays a percent (capped at 100 by the aggregator) and halves the heroes' intervals.
+TEST_F(属性加成测试, 装备加成和灵气等级一起进总加成) {
+    if (!jiachenglei::Instance()) scene->createObject("jiachenglei").AddComponent<jiachenglei>();
+    auto 件 = [](std::vector<装备属性> 词条) {
+        装备 e;
+        e.是否装备 = true;
+        e.装备属性 = std::move(词条);
+        return e;
+    };
+    数据().武器 = {件({{0, 50}, {1, 0.25}})};
+    数据().鞋子 = {件({{3, 0.6}})};
+    数据().手套 = {件({{3, 0.5}, {2, 0.3}, {4, 0.4}, {5, 0.2}})};
+    数据().衣服.push_back(件({{0, 1000}}));
+    数据().衣服.back().是否装备 = false;  // carried, not worn: never counts
+    数据().灵魂加成数组 = {2, 1, 0, 0, 0};
+    engine.frames(1);  // the aggregator sums every frame
+    等一轮();
+
+    EXPECT_EQ(全局属性加成::攻击力, 50);
+    EXPECT_DOUBLE_EQ(全局属性加成::伤害加成, 0.35);
+    EXPECT_DOUBLE_EQ(全局属性加成::攻击伤害加成, 0.3);
+    EXPECT_DOUBLE_EQ(全局属性加成::点击伤害加成, 0.4);
+    EXPECT_EQ(全局属性加成::攻击速度加成, 100);
+    EXPECT_DOUBLE_EQ(全局属性加成::金币获得加成, 0.25);
+    EXPECT_EQ(文本("加成面板/buff攻击力文本"), "攻击力总加成:50");
+    EXPECT_EQ(文本("加成面板/buff伤害加成文本"), "伤害总加成:35%");
+    EXPECT_EQ(文本("加成面板/buff攻击伤害加成文本"), "攻击伤害总加成:30%");
+    EXPECT_EQ(文本("加成面板/buff点击伤害加成文本"), "点击伤害总加成:40%");
+    EXPECT_EQ(文本("加成面板/buff攻击速度加成文本"), "攻击速度总加成:100%");
+    EXPECT_EQ(文本("加成面板/buff金币获得加成文本"), "金币获得总加成:25%");
+
+    ::角色 英雄;
+    英雄.攻击速度 = 3;
+    EXPECT_EQ(juese0::有效攻击间隔(英雄), 1.5);
+
+    // Taking the items off takes their share away again on the next round.
+    for (auto* 列表 : {&数据().武器, &数据().鞋子, &数据().手套}) 列表->front().是否装备 = false;
+    engine.frames(1);
+    等一轮();
+    EXPECT_EQ(全局属性加成::攻击力, 0);
+    EXPECT_EQ(全局属性加成::攻击速度加成, 0);
+    EXPECT_DOUBLE_EQ(全局属性加成::伤害加成, 0.1);
+    EXPECT_DOUBLE_EQ(全局属性加成::金币获得加成, 0.05);
 }
 
 TEST_F(属性加成测试, 等级和精魄重启后还在) {
