@@ -99,7 +99,7 @@ yongbing& 建招募页(GameObject& 页面内容) {
     const std::array<engine::Text* yongbing::*, 5> 其余 = {&yongbing::兽肉2, &yongbing::兽肉3, &yongbing::兽肉4,
                                                          &yongbing::兽肉5, &yongbing::兽肉6};
     for (std::size_t i = 0; i < 其余.size(); ++i) {
-        招募.*其余[i] = &标签(卡, "兽肉" + std::to_string(i + 2), {0, -180, 0}, {10, 10}, 20);
+        招募.*其余[i] = &标签(卡, "兽肉" + std::to_string(i + 2), {0, -180, 0}, {10, 10}, 30);
     }
     按钮(卡, "招募按钮", {0, -280, 0}, {360, 120}, "招募", 按钮色, 52).onClick.AddListener([&招募] {
         招募.英雄(1);
@@ -134,7 +134,10 @@ engine::CanvasGroup* 角色总览(GameObject& canvas) {
 
 /// The sell dialog, closed at first; its holder "出售英雄" carries the component and stays active.
 chushouyongbing& 建出售对话框(GameObject& canvas) {
+    // The holder stays inactive while it is built: the component binds the dialog's buttons on waking,
+    // which in a running scene happens as soon as it is added to an active object.
     auto& 持有 = 矩形(canvas, "出售英雄", {0, 出售对话框Y, 0}, {});
+    持有.SetActive(false);
     auto& 出售 = 持有.AddComponent<chushouyongbing>();
     出售.角色总览 = 角色总览(canvas);
 
@@ -165,6 +168,7 @@ chushouyongbing& 建出售对话框(GameObject& canvas) {
     出售.确定出售 = &按钮(对话框, "确定出售", {-180, -290, 0}, {300, 110}, "确定出售", 出售色);
     出售.取消出售 = &按钮(对话框, "取消出售", {180, -290, 0}, {300, 110}, "取消", 取消色);
     对话框.SetActive(false);
+    持有.SetActive(true);
     return 出售;
 }
 
