@@ -35,7 +35,7 @@ using engine::Vector3;
 constexpr const char* 混沌之气图标 = "UI/Quest_115";
 constexpr const char* 金币图标 = "UI/UI_Graphic_Resource_Coins";
 
-const Color 面板色{0.06f, 0.12f, 0.12f, 0.97f};
+const Color 面板色{0.06f, 0.12f, 0.12f, 1};
 const Color 按钮色{0.16f, 0.38f, 0.34f, 1};
 const Color 关闭色{0.30f, 0.30f, 0.36f, 1};
 const Color 文字色{0.95f, 0.92f, 0.80f, 1};
