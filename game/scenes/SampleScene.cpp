@@ -28,6 +28,7 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/savs.h"
 #include "game/state/功能性提示.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units (1080 × 2340); positions are offsets from the parent's centre, y up. The
 // canvas sits at the screen centre, so its children range over x -540..540 and y -1170..1170:
@@ -48,18 +49,8 @@ constexpr float 页面高 = 2160;
 constexpr float 页签栏Y = -1080;
 constexpr float 页签栏高 = 180;
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    const std::string& text = {}, engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {

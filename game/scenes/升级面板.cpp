@@ -12,6 +12,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/heroes/shengji.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the panel's centre (1060 × 2100, y up):
 //   y  985         title "英雄升级" and the close button (top left; the settings button is top right)
@@ -44,18 +45,8 @@ const Color 按钮色{0.22f, 0.34f, 0.52f, 1};
 const Color 次按钮色{0.30f, 0.26f, 0.46f, 1};
 const Color 栏色{0.14f, 0.14f, 0.20f, 1};
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft, const std::string& text = {}) {

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/cultivation/属性加成.h"
 #include "game/cultivation/混沌之气.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
 //   y  1000        page title (made by the page itself)
@@ -47,18 +48,8 @@ const std::array<Color, 混沌之气::品级数> 品级色 = {
 constexpr std::array<const char*, 混沌之气::品级数> 阵名 = {"凡品聚灵阵", "灵品聚灵阵", "圣品聚灵阵",
                                                              "仙品聚灵阵", "神品聚灵阵", "混沌聚灵阵"};
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Image& 图标(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const char* sprite, Color tint) {
     auto& image = 色块(parent, name, at, size, tint);

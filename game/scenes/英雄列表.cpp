@@ -16,6 +16,7 @@
 #include "game/idle/shanghaijisuan.h"
 #include "game/idle/shoushang.h"
 #include "game/scenes/升级面板.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units. A card is 1020 × 200 with 16 units between cards; inside a card (offsets
 // from its centre, y up):
@@ -36,18 +37,8 @@ constexpr float 卡片高 = 200;
 constexpr float 卡片间距 = 16;
 constexpr float 滚动条宽 = 24;
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/heroes/chushouyongbing.h"
 #include "game/heroes/yongbing.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
 //   y  1000       page title (made by the page itself)
@@ -42,18 +43,8 @@ const Color 出售色{0.55f, 0.18f, 0.18f, 1};
 const Color 文字色{0.96f, 0.92f, 0.84f, 1};
 const Color 数量色{1.0f, 0.82f, 0.35f, 1};
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    const std::string& text = {}, Color color = 文字色,

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/equipment/jiachenglei.h"
 #include "game/equipment/zhuangbei.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the chest panel's centre (y up, 1040 wide, height H):
 //   y  H/2 − 70        title "宝箱"
@@ -49,18 +50,8 @@ const std::array<宝箱外观, 4> 宝箱们 = {{
     {"钻石宝箱", "钻石宝箱", {0.45f, 0.85f, 1.00f, 1}, {0.85f, 0.97f, 1.00f, 1}},
 }};
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    const std::string& text = {}, Color color = 文字色) {

@@ -17,6 +17,7 @@
 #include "game/equipment/zhuangbeishuxingxianshi.h"
 #include "game/equipment/zhuangbeixianshi.h"
 #include "game/scenes/装备宝箱.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the page content's centre (1080 × 2160, y up):
 //   y  1000        page title (made with the page)
@@ -52,18 +53,8 @@ constexpr Color 遮罩色{0, 0, 0, 0.6f};
 /// a lighter blue for the slot cards and both item cards.
 constexpr Color 可读蓝色{0.30f, 0.55f, 1, 1};
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    const std::string& text = {}, engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft) {

@@ -15,6 +15,7 @@
 #include "game/scenes/英雄列表.h"
 #include "game/state/savs.h"
 #include "game/state/功能性提示.h"
+#include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
 //   y  1000        page title (made by the page itself)
@@ -34,18 +35,8 @@ using engine::Vector3;
 /// Length of the boss's hurt flash, seconds.
 constexpr float 受伤动画时长 = 0.3f;
 
-GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
-    auto& o = parent.createChild(name);
-    o.transform().localPosition = at;
-    o.transform().size = size;
-    return o;
-}
-
-engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, Color color) {
-    auto& image = 矩形(parent, name, at, size).AddComponent<engine::Image>();
-    image.setColor(color);
-    return image;
-}
+using 控件::矩形;
+using 控件::色块;
 
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
                    engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
