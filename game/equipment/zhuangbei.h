@@ -10,7 +10,7 @@
 //
 // As a slot card it refreshes itself and the page's shared labels every frame: the item at its slot
 // index (its object's name) in the list chosen by the kind toggles, or the chest panel while the chest
-// tab is on. The chest half and the tables are in zhuangbei.cpp, the slot-card half in zhuangbei装备栏.cpp.
+// tab is on. The chest half with its tables and the slot-card half are both in zhuangbei.cpp.
 #pragma once
 
 #include <array>
