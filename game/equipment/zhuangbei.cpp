@@ -281,7 +281,7 @@ void zhuangbei::Update() {
     if (!选中) return;
     装备的类型 = 选中;
 
-    const std::vector<::装备>* 列表 = zhuangbeixianshi::装备列表(装备的类型);
+    const std::vector<::装备>* 列表 = zhuangbei::装备列表(装备的类型);
     engine::Image* 按钮图 = 装备按钮 ? 装备按钮->GetComponent<engine::Image>() : nullptr;
     engine::Button* 按钮 = 装备按钮 ? 装备按钮->GetComponent<engine::Button>() : nullptr;
     engine::GameObject* 文字对象 = 装备按钮 ? 装备按钮->find("装备文字") : nullptr;
@@ -319,18 +319,18 @@ void zhuangbei::Update() {
 /// An index outside the list changes nothing: the flags are cleared only when there is an item to
 /// flag, so a stray call cannot leave the kind without its equipped item.
 void zhuangbei::携带装备(int 槽位) {
-    std::vector<::装备>* 列表 = zhuangbeixianshi::装备列表(装备的类型);
+    std::vector<::装备>* 列表 = zhuangbei::装备列表(装备的类型);
     if (!列表 || 槽位 < 0 || static_cast<std::size_t>(槽位) >= 列表->size()) return;
     for (::装备& e : *列表) e.是否装备 = false;
     (*列表)[static_cast<std::size_t>(槽位)].是否装备 = true;
     基础& 数据 = 全局数据::数据;
     if (数据.已装备.size() < 5) 数据.已装备.resize(5, -1);
-    数据.已装备[static_cast<std::size_t>(zhuangbeixianshi::类型下标(装备的类型))] = 槽位;
+    数据.已装备[static_cast<std::size_t>(zhuangbei::类型下标(装备的类型))] = 槽位;
 }
 
 void zhuangbei::查看装备属性(int 槽位) {
-    const int 类型 = zhuangbeixianshi::类型下标(装备的类型);
-    const std::vector<::装备>* 列表 = zhuangbeixianshi::装备列表(装备的类型);
+    const int 类型 = zhuangbei::类型下标(装备的类型);
+    const std::vector<::装备>* 列表 = zhuangbei::装备列表(装备的类型);
     if (!列表 || 槽位 < 0 || static_cast<std::size_t>(槽位) >= 列表->size()) return;
     if (auto* 详情 = zhuangbeishuxingxianshi::Instance()) 详情->装备显示(槽位, 装备的类型);
     if (auto* 对比 = zhuangbeiduibi::Instance()) 对比->装备对比显示(槽位, 类型);

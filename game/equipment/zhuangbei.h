@@ -138,6 +138,8 @@ public:
     static int 装备总数();
     /// The save list of kind index `类型` (0 to 4) in the live record, or nullptr.
     static std::vector<::装备>* 装备列表(int 类型);
+    /// The owned items of a kind given by its name ("武器" ...), or nullptr for an unknown name.
+    static std::vector<::装备>* 装备列表(const std::string& 类型名称) { return 装备列表(类型下标(类型名称)); }
     /// The kind index of kind name `类型名称`, or -1 for another text.
     static int 类型下标(const std::string& 类型名称);
 

@@ -1,3 +1,4 @@
+#include "game/equipment/zhuangbei.h"
 #include "game/equipment/zhuangbeiduibi.h"
 
 #include <cstddef>
@@ -13,20 +14,8 @@
 
 namespace {
 
-std::vector<::装备>* 列表(int 类型) {
-    基础& 数据 = 全局数据::数据;
-    switch (类型) {
-        case 0: return &数据.武器;
-        case 1: return &数据.衣服;
-        case 2: return &数据.裤子;
-        case 3: return &数据.鞋子;
-        case 4: return &数据.手套;
-        default: return nullptr;
-    }
-}
-
 const ::装备* 物品(int 类型, int 下标) {
-    std::vector<::装备>* l = 列表(类型);
+    std::vector<::装备>* l = zhuangbei::装备列表(类型);
     if (!l || 下标 < 0 || static_cast<std::size_t>(下标) >= l->size()) return nullptr;
     return &(*l)[static_cast<std::size_t>(下标)];
 }

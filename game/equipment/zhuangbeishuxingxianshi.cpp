@@ -1,3 +1,4 @@
+#include "game/equipment/zhuangbei.h"
 #include "game/equipment/zhuangbeishuxingxianshi.h"
 
 #include <climits>
@@ -31,7 +32,7 @@ void zhuangbeishuxingxianshi::装备显示(int 下标, const std::string& 装备
         const engine::Vector3 c = 中心位置->position();
         transform().setPosition({c.x, c.y, 0});
     }
-    std::vector<::装备>* 列表 = zhuangbeixianshi::装备列表(装备类型);
+    std::vector<::装备>* 列表 = zhuangbei::装备列表(装备类型);
     if (!列表 || 下标 < 0 || static_cast<std::size_t>(下标) >= 列表->size()) return;
     const ::装备& 物品 = (*列表)[static_cast<std::size_t>(下标)];
 
@@ -57,8 +58,8 @@ void zhuangbeishuxingxianshi::装备显示(int 下标, const std::string& 装备
 /// nothing.
 void zhuangbeishuxingxianshi::出售装备() {
     engine::Debug::Log(std::to_string(装备的下标));
-    const int 类型 = zhuangbeixianshi::类型下标(装备的类型);
-    std::vector<::装备>* 列表 = zhuangbeixianshi::装备列表(装备的类型);
+    const int 类型 = zhuangbei::类型下标(装备的类型);
+    std::vector<::装备>* 列表 = zhuangbei::装备列表(装备的类型);
     if (!列表 || 装备的下标 < 0 || static_cast<std::size_t>(装备的下标) >= 列表->size()) return;
     基础& 数据 = 全局数据::数据;
     if (数据.已装备.size() < 5) 数据.已装备.resize(5, -1);

@@ -1,21 +1,15 @@
 #include "game/equipment/zhuangbeixianshi.h"
 
-#include <array>
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/equipment/zhuangbei.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
 #include "game/state/装备.h"
-
-namespace {
-
-constexpr std::array<const char*, 5> 类型名称 = {"武器", "衣服", "裤子", "鞋子", "手套"};
-
-}  // namespace
 
 void zhuangbeixianshi::Awake() { instance = this; }
 
@@ -26,7 +20,7 @@ void zhuangbeixianshi::OnDestroy() {
 /// A kind name other than the five leaves the card's content as it was; the card moves to the centre
 /// either way.
 void zhuangbeixianshi::装备获得显示(int 下标, const std::string& 装备类型) {
-    std::vector<::装备>* 列表 = 装备列表(装备类型);
+    std::vector<::装备>* 列表 = zhuangbei::装备列表(装备类型);
     if (列表 && 下标 >= 0 && static_cast<std::size_t>(下标) < 列表->size()) {
         const ::装备& 物品 = (*列表)[static_cast<std::size_t>(下标)];
         const engine::Color 色 = 返回装备品质(物品.装备品质);
@@ -83,20 +77,3 @@ std::string zhuangbeixianshi::属性文本(const std::vector<::装备属性>& �
     return 文本;
 }
 
-std::vector<::装备>* zhuangbeixianshi::装备列表(const std::string& 装备类型) {
-    基础& 数据 = 全局数据::数据;
-    switch (类型下标(装备类型)) {
-        case 0: return &数据.武器;
-        case 1: return &数据.衣服;
-        case 2: return &数据.裤子;
-        case 3: return &数据.鞋子;
-        case 4: return &数据.手套;
-        default: return nullptr;
-    }
-}
-
-int zhuangbeixianshi::类型下标(const std::string& 装备类型) {
-    for (std::size_t k = 0; k < 类型名称.size(); ++k)
-        if (装备类型 == 类型名称[k]) return static_cast<int>(k);
-    return -1;
-}

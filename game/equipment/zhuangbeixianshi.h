@@ -46,10 +46,6 @@ public:
 
     /// The affix lines of an item, one per affix in list order (shared with the detail card).
     static std::string 属性文本(const std::vector<::装备属性>& 属性);
-    /// The save list named `装备类型` ("武器" ... "手套"), or nullptr for another text.
-    static std::vector<::装备>* 装备列表(const std::string& 装备类型);
-    /// The kind index of `装备类型` (0 "武器" ... 4 "手套"), or -1 for another text.
-    static int 类型下标(const std::string& 装备类型);
 
 private:
     static inline zhuangbeixianshi* instance = nullptr;

@@ -1,3 +1,4 @@
+#include "game/equipment/zhuangbei.h"
 #include "game/equipment/zhuangbeixianshi.h"
 
 #include <gtest/gtest.h>
@@ -77,11 +78,11 @@ TEST_F(新装备卡, 种类名称与下标) {
     基础& d = 全局数据::数据;
     const std::vector<std::vector<装备>*> 列表 = {&d.武器, &d.衣服, &d.裤子, &d.鞋子, &d.手套};
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(zhuangbeixianshi::类型下标(名[static_cast<std::size_t>(k)]), k);
-        EXPECT_EQ(zhuangbeixianshi::装备列表(名[static_cast<std::size_t>(k)]), 列表[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(zhuangbei::类型下标(名[static_cast<std::size_t>(k)]), k);
+        EXPECT_EQ(zhuangbei::装备列表(名[static_cast<std::size_t>(k)]), 列表[static_cast<std::size_t>(k)]);
     }
-    EXPECT_EQ(zhuangbeixianshi::类型下标(""), -1);
-    EXPECT_EQ(zhuangbeixianshi::装备列表("帽子"), nullptr);
+    EXPECT_EQ(zhuangbei::类型下标(""), -1);
+    EXPECT_EQ(zhuangbei::装备列表("帽子"), nullptr);
 }
 
 }  // namespace
