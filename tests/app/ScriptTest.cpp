@@ -142,7 +142,7 @@ TEST(GameScript, WindowRunUnderTheOffscreenDriverAnswersLikeHeadlessAndTakesScre
     TempDir dir;
     writeFile(dir.file("s.txt"), std::string("wait 0.1\n") + kTabScript + "screenshot " + dir.file("脚本.png") + "\nquit\n");
     Result r = 运行游戏(dir, {"--data-dir", dir.path, "--script", dir.file("s.txt"), "--screenshot", dir.file("最后.png")},
-                    {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+                    test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(行(r.out), kTabOutput) << "reference coordinates are scaled to the window like the canvas";

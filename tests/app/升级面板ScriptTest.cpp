@@ -19,6 +19,12 @@ using test_support::TempDir;
 using test_support::writeFile;
 
 /// A save past stage 5 with the main hero and one recruit of growth 2.5, tutorial finished.
+std::string 输出行(const std::string& out, const std::string& path) {
+    std::string all;
+    for (auto& l : test_support::printedLines(out, path)) all += l + "\n";
+    return all;
+}
+
 基础 存档() {
     基础 r = 基础::新存档(*日期时间::从日期(2025, 6, 1, 12));
     r.英雄是否开放 = true;
@@ -37,17 +43,6 @@ using test_support::writeFile;
     r.角色.push_back(h);
     return r;
 }
-
-std::string 输出行(const std::string& out, const std::string& path) {
-    std::istringstream in(out);
-    std::vector<std::string> found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(path + "\t", 0) == 0) found.push_back(line);
-    std::string all;
-    for (auto& l : found) all += l + "\n";
-    return all;
-}
-
 TEST(升级面板脚本, 窗口里打开英雄升级面板并升级) {
     TempDir dir;
     writeFile(dir.file("Save.data"), 存档文本::编码存档(存档()));
@@ -75,7 +70,7 @@ TEST(升级面板脚本, 窗口里打开英雄升级面板并升级) {
                                  "wait 1.2\n"
                                  "quit\n");
     auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("s.txt")},
-                                   {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+                                   test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
 

@@ -25,7 +25,7 @@ using test_support::writeFile;
 
 const std::string 页 = "Canvas/英雄界面/英雄界面1/";
 const std::string 卡 = "Canvas/角色界面/角色界面1/英雄列表/内容/1/";
-const test_support::Environment 窗口 = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+const test_support::Environment& 窗口 = test_support::kOffscreen;
 
 /// A save at stage 5 with the hero page open, 100 beast meat and the main hero alone.
 基础 存档() {
@@ -36,15 +36,6 @@ const test_support::Environment 窗口 = {{"SDL_VIDEODRIVER", "offscreen"}, {"SD
     r.兽肉 = 100;
     r.新手教程 = 9;
     return r;
-}
-
-/// The texts printed for `path`, in order.
-std::vector<std::string> 文字(const std::string& out, const std::string& path) {
-    std::istringstream in(out);
-    std::vector<std::string> found;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(path + "\t", 0) == 0) found.push_back(line.substr(line.find("text=") + 5));
-    return found;
 }
 
 基础 读存档(const TempDir& dir) {
@@ -73,11 +64,11 @@ TEST(英雄脚本, 窗口里招募英雄再出售) {
     auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("招募.txt")}, 窗口);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(文字(r.out, 页 + "兽肉"), (std::vector<std::string>{"100", "80"}));
-    EXPECT_EQ(文字(r.out, 页 + "招募卡/招募等级文本"), (std::vector<std::string>{"招募等级:2(5)"}));
-    EXPECT_EQ(文字(r.out, 页 + "招募卡/兽肉1"), (std::vector<std::string>{"20"}));
-    EXPECT_EQ(文字(r.out, 页 + "购买提示/需要的兽肉"), (std::vector<std::string>{"20"}));
-    EXPECT_EQ(文字(r.out, "Canvas/提示/文本"), (std::vector<std::string>{"购买成功！"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, 页 + "兽肉"), (std::vector<std::string>{"100", "80"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, 页 + "招募卡/招募等级文本"), (std::vector<std::string>{"招募等级:2(5)"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, 页 + "招募卡/兽肉1"), (std::vector<std::string>{"20"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, 页 + "购买提示/需要的兽肉"), (std::vector<std::string>{"20"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, "Canvas/提示/文本"), (std::vector<std::string>{"购买成功！"}));
     EXPECT_TRUE(std::filesystem::exists(dir.file("招募.png")));
 
     基础 d = 读存档(dir);
@@ -110,11 +101,11 @@ TEST(英雄脚本, 窗口里招募英雄再出售) {
                                     "quit\n");
     r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("出售.txt")}, 窗口);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(文字(r.out, 卡 + "名称"), (std::vector<std::string>{h.名字, ""}));
-    EXPECT_EQ(文字(r.out, 卡 + "等级"), (std::vector<std::string>{"等级: 0"}));
-    EXPECT_EQ(文字(r.out, "Canvas/出售英雄/出售界面/技能秘典"), (std::vector<std::string>{"+" + std::to_string(退款)}));
-    EXPECT_EQ(文字(r.out, "Canvas/出售英雄/出售界面/兽肉"), (std::vector<std::string>{"80"}));
-    EXPECT_EQ(文字(r.out, "Canvas/提示/文本"), (std::vector<std::string>{"出售成功"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, 卡 + "名称"), (std::vector<std::string>{h.名字, ""}));
+    EXPECT_EQ(test_support::printedTexts(r.out, 卡 + "等级"), (std::vector<std::string>{"等级: 0"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, "Canvas/出售英雄/出售界面/技能秘典"), (std::vector<std::string>{"+" + std::to_string(退款)}));
+    EXPECT_EQ(test_support::printedTexts(r.out, "Canvas/出售英雄/出售界面/兽肉"), (std::vector<std::string>{"80"}));
+    EXPECT_EQ(test_support::printedTexts(r.out, "Canvas/提示/文本"), (std::vector<std::string>{"出售成功"}));
     EXPECT_NE(r.out.find("Canvas/出售英雄/出售界面\tinactive"), std::string::npos) << r.out;
     d = 读存档(dir);
     EXPECT_EQ(d.角色.size(), 1u);

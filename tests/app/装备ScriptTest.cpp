@@ -27,9 +27,15 @@ using test_support::TempDir;
 using test_support::writeFile;
 
 const std::string 页 = "Canvas/装备界面/装备界面1/";
-const test_support::Environment 窗口 = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
+const test_support::Environment& 窗口 = test_support::kOffscreen;
 
 /// A save at stage 10 with the equipment page unlocked, an empty bag and 100 soul crystals.
+/// The text printed for `path` (the last print of it), or "?" when it was not printed.
+std::string 文字(const std::string& out, const std::string& path) {
+    auto texts = test_support::printedTexts(out, path);
+    return texts.empty() ? "?" : texts.back();
+}
+
 基础 存档() {
     基础 r = 基础::新存档(*日期时间::从日期(2025, 6, 1, 12));
     r.装备是否开放 = r.英雄是否开放 = true;
@@ -38,15 +44,6 @@ const test_support::Environment 窗口 = {{"SDL_VIDEODRIVER", "offscreen"}, {"SD
     r.魂晶 = 100;
     r.新手教程 = 9;
     return r;
-}
-
-/// The text printed for `path` (the last print of it), or "?" when it was not printed.
-std::string 文字(const std::string& out, const std::string& path) {
-    std::istringstream in(out);
-    std::string found = "?";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(path + "\t", 0) == 0) found = line.substr(line.find("text=") + 5);
-    return found;
 }
 
 const std::vector<装备>* 种类列表(const 基础& d, int k) {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@
 namespace test_support {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
+
+/// Real frames without a display and no sound device: SDL's offscreen video and dummy audio drivers.
+inline const Environment kOffscreen = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
 
 /// Starts the game with `args` and the extra environment `env`; its standard output and error go to
 /// the given files (/dev/null when empty). Returns the child's pid.
@@ -59,6 +63,25 @@ inline GameResult runGame(const TempDir& dir, const std::vector<std::string>& ar
     std::filesystem::remove(outFile);
     std::filesystem::remove(errFile);
     return r;
+}
+
+/// The lines a script's `print PATH` wrote for exactly `path`, in order.
+inline std::vector<std::string> printedLines(const std::string& out, const std::string& path) {
+    std::istringstream in(out);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(path + "\t", 0) == 0) found.push_back(line);
+    return found;
+}
+
+/// The label texts of those lines (what follows "text="), in order.
+inline std::vector<std::string> printedTexts(const std::string& out, const std::string& path) {
+    std::vector<std::string> texts;
+    for (const std::string& line : printedLines(out, path)) {
+        auto at = line.find("text=");
+        texts.push_back(at == std::string::npos ? std::string() : line.substr(at + 5));
+    }
+    return texts;
 }
 
 }  // namespace test_support
