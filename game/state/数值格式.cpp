@@ -18,6 +18,17 @@ struct 有效数字 {
     void 去尾零() {
         while (位数 > 1 && 数字[位数 - 1] == '0') --位数;
     }
+    /// Adds one in the last kept digit, carrying (9.99 becomes 10.0, one more in the exponent).
+    void 末位进一() {
+        int i = 位数 - 1;
+        while (i >= 0 && 数字[i] == '9') 数字[i--] = '0';
+        if (i < 0) {
+            数字[0] = '1';
+            ++指数;
+        } else {
+            ++数字[i];
+        }
+    }
 };
 
 // Reads the output of to_chars(scientific) "d.ddde±XX" into digits and exponent.
@@ -64,16 +75,7 @@ void 拆分科学记数(const char* b, const char* e, 有效数字& r) {
             // rounding the value.
             const bool 进位 = r.数字[位数] >= '5';
             r.位数 = 位数;
-            if (进位) {
-                int i = 位数 - 1;
-                while (i >= 0 && r.数字[i] == '9') r.数字[i--] = '0';
-                if (i < 0) {
-                    r.数字[0] = '1';
-                    ++r.指数;
-                } else {
-                    ++r.数字[i];
-                }
-            }
+            if (进位) r.末位进一();
             r.去尾零();
             return r;
         }
@@ -110,14 +112,7 @@ void 拆分科学记数(const char* b, const char* e, 有效数字& r) {
             r = 多一位;
             r.负 = std::signbit(数值);
             r.位数 = 位数;
-            int i = 位数 - 1;
-            while (i >= 0 && r.数字[i] == '9') r.数字[i--] = '0';
-            if (i < 0) {
-                r.数字[0] = '1';
-                ++r.指数;
-            } else {
-                ++r.数字[i];
-            }
+            r.末位进一();
         }
     }
     r.去尾零();
