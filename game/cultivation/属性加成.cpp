@@ -103,14 +103,7 @@ void 属性加成::Start() {
 
 /// The totals live only as long as the screen that computes them.
 void 属性加成::OnDestroy() {
-    全局属性加成::攻击力 = 0;
-    全局属性加成::伤害加成 = 0;
-    全局属性加成::攻击伤害加成 = 0;
-    全局属性加成::点击伤害加成 = 0;
-    全局属性加成::攻击速度加成 = 0;
-    全局属性加成::金币获得加成 = 0;
-    全局属性加成::灵气获得加成 = 0;
-    全局属性加成::金币消耗减少 = 0;
+    全局属性加成::清零();
 }
 
 /// Totals from the equipment and the spirit levels. The attack-speed total stays a percent (the

@@ -11,4 +11,10 @@ struct 全局属性加成 {
     static inline double 金币获得加成 = 0;  ///< gold gain bonus fraction
     static inline double 灵气获得加成 = 0;  ///< spirit gain bonus
     static inline double 金币消耗减少 = 0;  ///< gold cost reduction fraction
+
+    /// Every total back to 0 (no screen computes them any more).
+    static void 清零() {
+        攻击力 = 伤害加成 = 攻击伤害加成 = 点击伤害加成 = 0;
+        攻击速度加成 = 金币获得加成 = 灵气获得加成 = 金币消耗减少 = 0;
+    }
 };

@@ -18,6 +18,7 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "support/EngineFixture.h"
+#include "support/样品装备.h"
 
 namespace test_support {
 
@@ -81,14 +82,7 @@ protected:
     /// An item with the given level, quality, icon and affixes (code, value).
     static 装备 物品(int 等级, int 品质, std::vector<装备属性> 属性, std::string 名称 = "一把剑",
                      std::string 图标 = "wuqi/Sword_17", bool 已装备 = false) {
-        装备 e;
-        e.装备名称 = std::move(名称);
-        e.装备图标 = std::move(图标);
-        e.装备等级 = 等级;
-        e.装备品质 = 品质;
-        e.是否装备 = 已装备;
-        e.装备属性 = std::move(属性);
-        return e;
+        return test_support::样品装备(std::move(名称), std::move(图标), 等级, 品质, std::move(属性), 已装备);
     }
 
     TXTwenben* 提示行 = nullptr;

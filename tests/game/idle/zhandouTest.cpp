@@ -442,7 +442,7 @@ protected:
         art->addPrefix("guaiwu/creature_");
         engine::Resources::clear();
         engine::Resources::addProvider(art);
-        test_support::清零全局加成();
+        全局属性加成::清零();
         engine.scenes().registerScene("主", [this](engine::Scene& s) {
             store = &s.createObject("savs").AddComponent<savs>();
             auto& page = s.createObject("角色界面1");

@@ -21,22 +21,11 @@
 
 namespace test_support {
 
-inline void 清零全局加成() {
-    全局属性加成::攻击力 = 0;
-    全局属性加成::伤害加成 = 0;
-    全局属性加成::攻击伤害加成 = 0;
-    全局属性加成::点击伤害加成 = 0;
-    全局属性加成::攻击速度加成 = 0;
-    全局属性加成::金币获得加成 = 0;
-    全局属性加成::灵气获得加成 = 0;
-    全局属性加成::金币消耗减少 = 0;
-}
-
 class 战斗夹具 : public EngineFixture {
 protected:
     战斗夹具() {
         engine::AudioDevice::setCurrent(device);
-        清零全局加成();
+        全局属性加成::清零();
         全局数据::数据 = 基础::新存档(*日期时间::从日期(2024, 3, 1, 12));
         for (auto& 英雄 : 全局数据::数据.角色) 英雄.技能一 = 英雄.技能二 = 英雄.技能三 = -1;
 
@@ -68,7 +57,7 @@ protected:
     ~战斗夹具() override {
         engine.scenes().unloadAll();
         engine::AudioDevice::setCurrent(nullptr);
-        清零全局加成();
+        全局属性加成::清零();
     }
 
     基础& 数据() { return 全局数据::数据; }

@@ -17,17 +17,6 @@
 
 namespace test_support {
 
-inline void 清零加成() {
-    全局属性加成::攻击力 = 0;
-    全局属性加成::伤害加成 = 0;
-    全局属性加成::攻击伤害加成 = 0;
-    全局属性加成::点击伤害加成 = 0;
-    全局属性加成::攻击速度加成 = 0;
-    全局属性加成::金币获得加成 = 0;
-    全局属性加成::灵气获得加成 = 0;
-    全局属性加成::金币消耗减少 = 0;
-}
-
 inline ::角色 英雄(const std::string& 名字, double 攻击力, double 攻击速度, bool 上阵) {
     ::角色 h;
     h.名字 = 名字;
@@ -43,7 +32,7 @@ inline ::角色 英雄(const std::string& 名字, double 攻击力, double 攻�
 class 英雄夹具 : public EngineFixture {
 protected:
     英雄夹具() {
-        清零加成();
+        全局属性加成::清零();
         全局技能::技能初始化();
         选中的角色::数组下标 = -1;
         基础 新;
@@ -58,7 +47,7 @@ protected:
     ~英雄夹具() override {
         engine.scenes().unloadAll();
         engine::Random::clearScript();
-        清零加成();
+        全局属性加成::清零();
     }
 
     基础& 数据() { return 全局数据::数据; }

@@ -22,21 +22,13 @@
 #include "game/state/全局数据.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/样品装备.h"
 
 namespace {
 
 using engine::GameObject;
 
-装备 物品(std::string 名称, std::string 图标, int 等级, int 品质, std::vector<装备属性> 属性, bool 已装备 = false) {
-    装备 e;
-    e.装备名称 = std::move(名称);
-    e.装备图标 = std::move(图标);
-    e.装备等级 = 等级;
-    e.装备品质 = 品质;
-    e.是否装备 = 已装备;
-    e.装备属性 = std::move(属性);
-    return e;
-}
+using test_support::样品装备;
 
 /// The page built into a content object laid out as the main scene lays it out (centre of a 1080 ×
 /// 2340 screen, 90 units above the middle).
@@ -113,8 +105,8 @@ TEST_F(装备界面Test, 宝箱页显示共享标签与价格) {
     d.魂晶 = 1234;
     d.宝箱等级 = 3;
     d.通关最大关卡数 = 7;
-    d.武器 = {物品("一把剑", "wuqi/Sword_1", 1, 0, {{0, 10}}), 物品("一把剑", "wuqi/Sword_2", 1, 0, {{0, 11}})};
-    d.手套 = {物品("一双手套", "shoutao/Gloves_1", 1, 0, {{4, 0.01}})};
+    d.武器 = {样品装备("一把剑", "wuqi/Sword_1", 1, 0, {{0, 10}}), 样品装备("一把剑", "wuqi/Sword_2", 1, 0, {{0, 11}})};
+    d.手套 = {样品装备("一双手套", "shoutao/Gloves_1", 1, 0, {{4, 0.01}})};
     engine.frames(1);
     const zhuangbei& c = 卡(5);
     EXPECT_EQ(c.魂晶显示文本->text(), "1234");
@@ -143,8 +135,8 @@ TEST_F(装备界面Test, 宝箱页显示共享标签与价格) {
 
 TEST_F(装备界面Test, 卡片按种类显示物品颜色与装备按钮) {
     基础& d = 全局数据::数据;
-    d.武器 = {物品("一把剑", "wuqi/Sword_3", 3, 0, {{0, 512}}), 物品("一把剑", "wuqi/Sword_9", 5, 3, {{0, 900}}, true)};
-    d.手套 = {物品("一双手套", "shoutao/Gloves_4", 2, 1, {{4, 0.02}})};
+    d.武器 = {样品装备("一把剑", "wuqi/Sword_3", 3, 0, {{0, 512}}), 样品装备("一把剑", "wuqi/Sword_9", 5, 3, {{0, 900}}, true)};
+    d.手套 = {样品装备("一双手套", "shoutao/Gloves_4", 2, 1, {{4, 0.02}})};
     d.已装备[0] = 1;
     看(0);
     EXPECT_EQ(卡(0).装备的类型, "武器");
@@ -185,7 +177,7 @@ TEST_F(装备界面Test, 卡片按种类显示物品颜色与装备按钮) {
     EXPECT_FALSE(卡(0).装备按钮->activeSelf()) << "no trousers";
 
     // An unknown quality keeps the colour the card had.
-    d.裤子 = {物品("一件裤子", "kuzi/Pants_1", 1, 2, {{2, 0.01}}), 物品("一件裤子", "kuzi/Pants_2", 1, 7, {{2, 0.01}})};
+    d.裤子 = {样品装备("一件裤子", "kuzi/Pants_1", 1, 2, {{2, 0.01}}), 样品装备("一件裤子", "kuzi/Pants_2", 1, 7, {{2, 0.01}})};
     engine.frames(1);
     d.裤子[0].装备品质 = 9;
     engine.frames(1);
@@ -195,9 +187,9 @@ TEST_F(装备界面Test, 卡片按种类显示物品颜色与装备按钮) {
 
 TEST_F(装备界面Test, 装备按钮换下同类其他物品) {
     基础& d = 全局数据::数据;
-    d.武器 = {物品("一把剑", "wuqi/Sword_3", 3, 0, {{0, 512}}, true), 物品("一把剑", "wuqi/Sword_9", 5, 3, {{0, 900}})};
+    d.武器 = {样品装备("一把剑", "wuqi/Sword_3", 3, 0, {{0, 512}}, true), 样品装备("一把剑", "wuqi/Sword_9", 5, 3, {{0, 900}})};
     d.已装备[0] = 0;
-    d.鞋子 = {物品("一双鞋子", "xiezi/Boots_1", 1, 0, {{3, 0.01}}, true)};
+    d.鞋子 = {样品装备("一双鞋子", "xiezi/Boots_1", 1, 0, {{3, 0.01}}, true)};
     d.已装备[3] = 0;
     看(0);
     ASSERT_TRUE(装备按钮(1).click());
@@ -223,7 +215,7 @@ TEST_F(装备界面Test, 装备按钮换下同类其他物品) {
 TEST_F(装备界面Test, 点击卡片打开详情与对比出售后卡片变空) {
     基础& d = 全局数据::数据;
     d.魂晶 = 0;
-    d.衣服 = {物品("一件衣服", "yifu/Chest_1", 12, 3, {{1, 0.35}}), 物品("一件衣服", "yifu/Chest_2", 4, 1, {{1, 0.5}}, true)};
+    d.衣服 = {样品装备("一件衣服", "yifu/Chest_1", 12, 3, {{1, 0.35}}), 样品装备("一件衣服", "yifu/Chest_2", 4, 1, {{1, 0.5}}, true)};
     d.已装备[1] = 1;
     看(1);
     ASSERT_TRUE(卡(0).gameObject().GetComponent<engine::Button>()->click());
@@ -263,7 +255,7 @@ TEST_F(装备界面Test, 点击卡片打开详情与对比出售后卡片变空)
 
 TEST_F(装备界面Test, 没有种类选中时卡片保持原样) {
     基础& d = 全局数据::数据;
-    d.武器 = {物品("一把剑", "wuqi/Sword_3", 3, 0, {{0, 512}})};
+    d.武器 = {样品装备("一把剑", "wuqi/Sword_3", 3, 0, {{0, 512}})};
     看(0);
     页.种类[0]->group()->SetAllTogglesOff(false);
     d.武器.clear();
@@ -284,7 +276,7 @@ TEST_F(装备界面Test, 换种类时列表回到顶部) {
 }
 
 TEST_F(装备界面Test, 新装备卡点击任意处收起) {
-    全局数据::数据.鞋子 = {物品("一双鞋子", "xiezi/Boots_5", 1, 2, {{3, 0.01}, {5, 0.07}})};
+    全局数据::数据.鞋子 = {样品装备("一双鞋子", "xiezi/Boots_5", 1, 2, {{3, 0.01}, {5, 0.07}})};
     页.新装备->装备获得显示(0, "鞋子");
     GameObject& 卡片 = 页.新装备->gameObject();
     EXPECT_EQ(卡片.transform().position().x, 内容->transform().position().x);

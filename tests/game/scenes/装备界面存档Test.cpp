@@ -10,20 +10,13 @@
 #include "game/equipment/jiachenglei.h"
 #include "game/scenes/主场景夹具.h"
 #include "game/state/全局数据.h"
+#include "support/样品装备.h"
 
 namespace {
 
 const std::string 页 = "Canvas/装备界面/装备界面1/";
 
-装备 物品(std::string 名称, std::string 图标, int 等级, int 品质, std::vector<装备属性> 属性) {
-    装备 e;
-    e.装备名称 = std::move(名称);
-    e.装备图标 = std::move(图标);
-    e.装备等级 = 等级;
-    e.装备品质 = 品质;
-    e.装备属性 = std::move(属性);
-    return e;
-}
+using test_support::样品装备;
 
 void 期望相同(const std::vector<装备>& a, const std::vector<装备>& b, const char* 种类) {
     ASSERT_EQ(a.size(), b.size()) << 种类;
@@ -57,8 +50,8 @@ TEST_F(装备界面存档Test, 开箱装备后重启仍在) {
     d.魂晶 = 1000;
     d.宝箱等级 = 2;
     d.通关最大关卡数 = 12;
-    d.武器 = {物品("一把剑", "wuqi/Sword_5", 2, 1, {{0, 77}, {5, 0.07}})};
-    d.手套 = {物品("一双手套", "shoutao/Gloves_9", 3, 2, {{4, 0.03}, {3, 0.02}, {4, 0.05}})};
+    d.武器 = {样品装备("一把剑", "wuqi/Sword_5", 2, 1, {{0, 77}, {5, 0.07}})};
+    d.手套 = {样品装备("一双手套", "shoutao/Gloves_9", 3, 2, {{4, 0.03}, {3, 0.02}, {4, 0.05}})};
     点("Canvas/底部按钮/装备按钮");
     EXPECT_EQ(文字(页 + "魂晶"), "1000");
     EXPECT_EQ(文字(页 + "背包"), "2/20");
