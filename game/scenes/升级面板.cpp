@@ -7,7 +7,6 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -38,7 +37,6 @@ constexpr float 视图顶 = 930;
 constexpr float 视图底 = -1030;
 constexpr float 内容宽 = 1000;
 constexpr float 内容高 = 2420;
-constexpr float 滚动条宽 = 24;
 
 const Color 标题色{1, 0.86f, 0.45f, 1};
 const Color 按钮色{0.22f, 0.34f, 0.52f, 1};
@@ -89,8 +87,9 @@ engine::Button& 技能栏(GameObject& 内容, const std::string& name, float 距
 /// The skill change dialog: a dim backdrop over the whole panel (so nothing below takes a tap) with the
 /// box holding the question, the diamond price and the two buttons.
 GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
-    auto& 底 = 色块(父面板, "更换技能", {}, {面板宽, 面板高}, {0, 0, 0, 0.6f}).gameObject();
-    auto& 框 = 色块(底, "对话框", {0, 100, 0}, {820, 520}, {0.10f, 0.10f, 0.16f, 1}).gameObject();
+    auto [底指针, 框指针] = 控件::对话框框(父面板, "更换技能", {0, 100, 0}, {820, 520});
+    GameObject& 底 = *底指针;
+    GameObject& 框 = *框指针;
     标签(框, "标题", {0, 190, 0}, {760, 70}, 44, engine::TextAnchor::MiddleCenter, "更换技能").setColor(标题色);
     标签(框, "说明", {0, 80, 0}, {760, 110}, 34, engine::TextAnchor::MiddleCenter, "花费钻石随机抽取一个技能，\n替换这一栏现有的技能。");
     标签(框, "钻石", {-60, -30, 0}, {200, 60}, 36, engine::TextAnchor::MiddleRight, "钻石");
@@ -125,20 +124,11 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
 
     // The scroll view: upgrades at the top, skills below (the tutorial asks the player to scroll down).
     const float 视图高 = 视图顶 - 视图底;
-    const float 视宽 = 内容宽 + 滚动条宽 + 20;
-    auto& 视图 = 色块(对象, "滚动视图", {0, (视图顶 + 视图底) / 2, 0}, {视宽, 视图高}, {0, 0, 0, 0.2f});
-    GameObject& 视 = 视图.gameObject();
-    视.AddComponent<engine::RectMask2D>();
-    auto& 滚动 = 视.AddComponent<engine::ScrollRect>();
-    滚动.horizontal = false;
-    auto& 内容 = 矩形(视, "内容", {-滚动条宽 / 2, (视图高 - 内容高) / 2, 0}, {内容宽, 内容高});
-    滚动.content = &内容;
-    auto& 条 = 色块(视, "滚动条", {视宽 / 2 - 滚动条宽 / 2 - 4, 0, 0}, {滚动条宽, 视图高}, {0.2f, 0.2f, 0.25f, 0.6f});
-    auto& 滑块 = 色块(条.gameObject(), "滑块", {}, {滚动条宽, 视图高}, {0.6f, 0.6f, 0.7f, 0.9f});
-    滑块.raycastTarget = false;
-    auto& 滚动条 = 条.gameObject().AddComponent<engine::Scrollbar>();
-    滚动条.handleRect = &滑块.gameObject();
-    滚动.setVerticalScrollbar(&滚动条);
+    auto 视图 = 控件::竖滚动(对象, "滚动视图", {0, (视图顶 + 视图底) / 2, 0},
+                             {内容宽 + 主题::间距::滚动条宽 + 主题::间距::大, 视图高}, 内容高);
+    GameObject& 内容 = *视图.内容;
+    auto& 滚动 = *视图.滚动;
+    auto& 滚动条 = *视图.滚动条;
     结果.滚动 = &滚动;
     结果.滑动条 = &滚动条;
 
@@ -207,7 +197,6 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
 
     s.更换技能 = &更换对话框(对象, s, 结果);
 
-    滚动.setVerticalNormalizedPosition(1);
     对象.SetActive(false);
     return 结果;
 }

@@ -1,19 +1,193 @@
-// Small helpers the screen builders share for making widgets in reference-layout units.
+// The widget kit every screen builder uses: one way to make a label, a button, a switch, a slider, a
+// vertical scroll view, a dialog and the small composites the pages repeat, with the defaults of the
+// theme (主题.h). Positions are offsets from the parent's centre in reference units (y up), sizes are
+// reference units.
+//
+// How a new screen uses it:
+//   - make each widget with the function below and name it as docs/controls.md lists it;
+//   - take every colour and font size from 主题 (a style is an aggregate, so write only what differs:
+//     `{.字号 = 主题::字号::大, .对齐 = 控件::左}`);
+//   - bind the widgets to its component's fields with wiring rows (标签行, 按钮行, 引用) instead of
+//     one assignment per field, so the scene's wiring test sees every field the screen fills;
+//   - build dialogs with 对话框 as the last children of the layer they cover (the canvas for a dialog
+//     over every page), so they are drawn above the page controls and the floating numbers.
+// Labels never catch taps; a tap on one goes to whatever lies below (the button it captions).
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/主题.h"
+
+namespace engine {
+class Button;
+class ScrollRect;
+class Scrollbar;
+class Slider;
+class Toggle;
+class ToggleGroup;
+}  // namespace engine
 
 namespace 控件 {
 
-/// A child object with a position (offset from the parent's centre, y up) and a size.
-engine::GameObject& 矩形(engine::GameObject& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size);
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
 
-/// A child rectangle filled with a colour.
-engine::Image& 色块(engine::GameObject& parent, const std::string& name, engine::Vector3 at, engine::Vector2 size,
-                    engine::Color color);
+inline constexpr engine::TextAnchor 左 = engine::TextAnchor::MiddleLeft;
+inline constexpr engine::TextAnchor 中 = engine::TextAnchor::MiddleCenter;
+inline constexpr engine::TextAnchor 右 = engine::TextAnchor::MiddleRight;
+
+/// How a label looks.
+struct 文字 {
+    int 字号 = 主题::字号::正文;
+    engine::Color 颜色 = 主题::色::文字;
+    engine::TextAnchor 对齐 = 中;
+};
+
+/// How a button looks: its background and its caption, the child label `文字名`.
+struct 按钮样式 {
+    engine::Color 底色 = 主题::色::按钮;
+    int 字号 = 主题::字号::正文;
+    const char* 文字名 = "文字";
+};
+
+/// How a switch looks: its background, the highlight "选中" shown while on, its caption.
+struct 开关样式 {
+    engine::Color 底色 = 主题::色::页签;
+    engine::Color 选中色 = 主题::色::页签选中;
+    int 字号 = 主题::字号::正文;
+};
+
+// ---- plain pieces ----
+
+/// A child object with a position and a size, nothing drawn.
+GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size);
+
+/// A child rectangle filled with a colour. It catches taps (set `raycastTarget` false for decoration).
+engine::Image& 色块(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, engine::Color color);
+
+/// A picture from `sprite` (a resource path), tinted; it never catches taps.
+engine::Image& 图标(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& sprite,
+                    engine::Color tint = 主题::色::白);
+
+/// A label; it never catches taps.
+engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& text = {},
+                   const 文字& style = {});
+
+/// A button: a coloured rectangle with its centred caption. The caller adds the click handler.
+engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
+                     const 按钮样式& style = {});
+
+/// A switch (tab, kind filter, check box): background, the highlight "选中" (the toggle's graphic) and the
+/// caption "文字" (none when `caption` is empty); joins `group` if one is given.
+engine::Toggle& 开关(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
+                     engine::ToggleGroup* group = nullptr, const 开关样式& style = {});
+
+/// A 0..1 slider row: the caption "<name>标签" left of the track `name`, which holds the fill "填充" and
+/// the handle "滑块". `at` and `size` are the track's; the caption is `captionWidth` wide and ends where
+/// the track begins. Starts at 0.5 without notifying.
+engine::Slider& 滑动条(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
+                       float captionWidth = 300);
+
+/// A caption and its value on one row: the caption "<name>标题" is right-aligned and ends at `at.x`, the
+/// value `name` is left-aligned and starts there; both are `size` (each) large. Returns the value.
+engine::Text& 数值行(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
+                     const 文字& captionStyle = {}, const 文字& valueStyle = {.颜色 = 主题::色::金色});
+
+/// An icon with a count: the picture `name` and, at its lower right, the count "数量".
+struct 计数图标 {
+    engine::Image* 图标 = nullptr;
+    engine::Text* 数量 = nullptr;
+};
+计数图标 带数图标(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& sprite,
+                  const 文字& countStyle = {.字号 = 主题::字号::注, .对齐 = engine::TextAnchor::LowerRight});
+
+// ---- containers ----
+
+/// A vertical scroll view `name` of `size`: it clips its content "内容" (as wide as the view less the
+/// scroll bar and the gaps, `contentHeight` tall, its top at the view's top) and shows the scroll bar
+/// "滚动条" (1 at the top) on its right edge. The view starts at the top.
+struct 滚动视图 {
+    GameObject* 视图 = nullptr;
+    GameObject* 内容 = nullptr;
+    engine::ScrollRect* 滚动 = nullptr;
+    engine::Scrollbar* 滚动条 = nullptr;
+};
+滚动视图 竖滚动(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, float contentHeight,
+                engine::Color background = 主题::色::视图底);
+
+/// A dialog: the dimming backdrop `name` over the whole of `parent` (it takes every tap meant for what lies
+/// below; add a button to it to close on a tap outside) and the opaque box `boxName` on it.
+struct 对话框 {
+    GameObject* 底 = nullptr;
+    GameObject* 框 = nullptr;
+};
+对话框 对话框框(GameObject& parent, const std::string& name, Vector3 boxAt, Vector2 boxSize,
+                const std::string& boxName = "对话框", engine::Color box = 主题::色::对话框);
+
+// ---- wiring rows ----
+//
+// A screen lists the widgets that fill its component's fields as rows, the way a widget table does:
+//   控件::标签们(卡, 招募, {
+//       {"招募等级文本", {0, 30, 0}, {560, 90}, {.字号 = 主题::字号::大}, &yongbing::招募等级文本},
+//   });
+// Each row makes its widget and stores it in the field; the builders' rows are also what the scene's
+// wiring test reads, so a field that no row fills fails there.
+
+/// A component field that holds a `W*` (a pointer field `W* C::*`, or any field a `W*` can be stored in).
+template <class C, class W>
+struct 字段 {
+    std::function<void(C&, W*)> 存;
+    template <class M>
+    字段(M C::*member) : 存([member](C& c, W* w) { c.*member = w; }) {}  // NOLINT: rows name the field plainly
+};
+
+/// A label row: name, place, size, style, field.
+template <class C>
+struct 标签行 {
+    std::string 名;
+    Vector3 位置;
+    Vector2 大小;
+    文字 样式;
+    字段<C, engine::Text> 目标;
+};
+
+/// Makes the labels of `rows` under `parent` and stores each in its field of `c`.
+template <class C>
+void 标签们(GameObject& parent, C& c, std::initializer_list<标签行<C>> rows) {
+    for (const auto& r : rows) r.目标.存(c, &标签(parent, r.名, r.位置, r.大小, {}, r.样式));
+}
+
+/// A button row: name, place, size, caption, style, and the component's handler run on a click.
+template <class C>
+struct 按钮行 {
+    std::string 名;
+    Vector3 位置;
+    Vector2 大小;
+    std::string 文字;
+    按钮样式 样式;
+    void (C::*处理)();
+};
+
+/// Makes the buttons of `rows` under `parent`, each calling its handler on `c`.
+template <class C>
+void 按钮们(GameObject& parent, C& c, std::initializer_list<按钮行<C>> rows);
 
 }  // namespace 控件
+
+#include "engine/ui/Button.h"
+
+template <class C>
+void 控件::按钮们(GameObject& parent, C& c, std::initializer_list<按钮行<C>> rows) {
+    for (const auto& r : rows) {
+        auto handler = r.处理;
+        按钮(parent, r.名, r.位置, r.大小, r.文字, r.样式).onClick.AddListener([&c, handler] { (c.*handler)(); });
+    }
+}

@@ -1,0 +1,142 @@
+// The look of every screen in one place: named colours, the type scale, spacings and corner radii. Screen
+// builders take every colour and size from here (through the widget kit in 控件.h, whose defaults are
+// these values); a new screen adds the colours it needs here, named for what they show, instead of
+// writing a colour where it builds a widget. Colours are RGBA in 0..1; sizes are reference-layout units
+// (1080 × 2340, see engine::Screen).
+#pragma once
+
+#include <array>
+
+#include "engine/ui/Color.h"
+
+namespace 主题 {
+
+using engine::Color;
+
+/// The type scale: every label's font size is one of these.
+namespace 字号 {
+inline constexpr int 注 = 30;     ///< fine print, small counters, table rows
+inline constexpr int 小 = 34;     ///< secondary lines, captions of small buttons
+inline constexpr int 正文 = 38;   ///< body text and button captions (the default)
+inline constexpr int 中 = 42;     ///< emphasised values, list items
+inline constexpr int 大 = 48;     ///< headline values (the stage, an item name)
+inline constexpr int 标题 = 52;   ///< panel and page titles
+inline constexpr int 特大 = 56;   ///< arrows and the big titles of panels that cover a page
+}  // namespace 字号
+
+/// Spacings between widgets.
+namespace 间距 {
+inline constexpr float 细 = 4;      ///< scroll bar inset from the view's edge
+inline constexpr float 小 = 12;     ///< between list cards
+inline constexpr float 中 = 16;     ///< between hero cards
+inline constexpr float 大 = 20;     ///< around a list's content
+inline constexpr float 滚动条宽 = 24;
+}  // namespace 间距
+
+/// Corner radii of drawn backgrounds, in pixels of the placeholder art.
+namespace 圆角 {
+inline constexpr int 按钮 = 16;  ///< rounded button and bar backgrounds
+}  // namespace 圆角
+
+namespace 色 {
+
+// ---- general ----
+inline constexpr Color 白{1, 1, 1, 1};              ///< untinted sprites, plain text
+inline constexpr Color 透明{0, 0, 0, 0};            ///< invisible tap targets
+inline constexpr Color 文字 = 白;                   ///< default label colour
+inline constexpr Color 暖白{0.96f, 0.92f, 0.82f, 1};  ///< labels on the warm pages (spirit, hero, chests, gold)
+inline constexpr Color 次要文字{0.78f, 0.78f, 0.82f, 1};  ///< hints and stock lines
+inline constexpr Color 金色{1, 0.85f, 0.2f, 1};     ///< prices, amounts and floating damage numbers
+inline constexpr Color 标题金{1, 0.86f, 0.45f, 1};  ///< section titles inside a panel
+inline constexpr Color 技能名{0.55f, 0.85f, 1, 1};  ///< skill names
+inline constexpr Color 警示{1, 0.45f, 0.45f, 1};    ///< a price that is paid in diamonds
+inline constexpr Color 魂晶{0.70f, 0.55f, 1.0f, 1};  ///< the soul-crystal currency
+
+// ---- surfaces ----
+inline constexpr Color 面板{0.08f, 0.08f, 0.12f, 0.98f};   ///< a panel over a page
+inline constexpr Color 对话框{0.10f, 0.10f, 0.15f, 1};     ///< a dialog box (opaque)
+inline constexpr Color 遮罩{0, 0, 0, 0.6f};                ///< the dimming backdrop under a dialog
+inline constexpr Color 视图底{0, 0, 0, 0.22f};             ///< the ground of a scroll view or list area
+inline constexpr Color 滚动条{0.2f, 0.2f, 0.25f, 0.6f};
+inline constexpr Color 滚动滑块{0.6f, 0.6f, 0.7f, 0.9f};
+
+// ---- buttons ----
+inline constexpr Color 按钮{0.22f, 0.34f, 0.52f, 1};       ///< the default button
+inline constexpr Color 次按钮{0.30f, 0.26f, 0.46f, 1};     ///< the second choice beside a default button
+inline constexpr Color 关闭{0.30f, 0.30f, 0.36f, 1};       ///< close and cancel
+inline constexpr Color 红按钮{0.45f, 0.20f, 0.20f, 1};     ///< close of a full panel, selling
+inline constexpr Color 出售{0.55f, 0.19f, 0.18f, 1};       ///< sell an item or a hero
+inline constexpr Color 确定{0.25f, 0.50f, 0.30f, 1};       ///< confirm a purchase
+inline constexpr Color 橙按钮{0.55f, 0.35f, 0.10f, 1};     ///< reincarnation
+inline constexpr Color 设置按钮{0.22f, 0.22f, 0.30f, 1};
+inline constexpr Color 梦境按钮{0.25f, 0.20f, 0.45f, 1};
+inline constexpr Color 礼包按钮{0.50f, 0.20f, 0.25f, 1};
+inline constexpr Color 统计按钮{0.20f, 0.35f, 0.30f, 1};
+inline constexpr Color 上阵按钮{0.22f, 0.30f, 0.40f, 1};
+
+// ---- switches and sliders ----
+inline constexpr Color 开关底{0.30f, 0.30f, 0.34f, 1};     ///< a switch while off ("关")
+inline constexpr Color 开关开{0.20f, 0.65f, 0.30f, 1};     ///< a switch while on ("开")
+inline constexpr Color 开关图{0.35f, 0.55f, 0.45f, 1};     ///< the picture of a switch that has no sprite
+inline constexpr Color 勾{0.9f, 0.9f, 0.9f, 1};            ///< a check mark
+inline constexpr Color 滑轨{0.25f, 0.25f, 0.30f, 1};
+inline constexpr Color 滑轨填充{0.30f, 0.60f, 0.95f, 1};
+inline constexpr Color 滑块{0.92f, 0.92f, 0.95f, 1};
+
+// ---- the pages and the tab bar ----
+inline constexpr Color 角色页{0.10f, 0.14f, 0.24f, 1};
+inline constexpr Color 灵气页{0.07f, 0.22f, 0.20f, 1};
+inline constexpr Color 英雄页{0.26f, 0.12f, 0.10f, 1};
+inline constexpr Color 装备页{0.22f, 0.19f, 0.07f, 1};
+inline constexpr Color 商店页{0.20f, 0.10f, 0.25f, 1};
+inline constexpr Color 页签栏{0.06f, 0.06f, 0.09f, 1};
+inline constexpr Color 页签{0.18f, 0.18f, 0.24f, 1};
+inline constexpr Color 页签选中{0.30f, 0.45f, 0.80f, 1};
+
+// ---- the character page ----
+inline constexpr Color 血条底{0.20f, 0.08f, 0.08f, 1};
+inline constexpr Color 血条{0.85f, 0.15f, 0.15f, 1};
+inline constexpr Color 英雄卡片{0.16f, 0.14f, 0.20f, 0.92f};
+inline constexpr Color 技能栏{0.14f, 0.14f, 0.20f, 1};
+
+// ---- the hero page ----
+inline constexpr Color 招募卡{0.16f, 0.09f, 0.08f, 0.95f};
+inline constexpr Color 英雄对话框{0.10f, 0.07f, 0.07f, 1};
+inline constexpr Color 招募按钮{0.55f, 0.30f, 0.12f, 1};
+inline constexpr Color 招募箭头{0.32f, 0.22f, 0.18f, 1};
+
+// ---- the spirit page ----
+inline constexpr Color 灵气面板{0.06f, 0.12f, 0.12f, 1};
+inline constexpr Color 聚灵阵{0.05f, 0.16f, 0.15f, 1};
+inline constexpr Color 阵格{0.10f, 0.24f, 0.22f, 1};
+inline constexpr Color 阵格选中{0.20f, 0.45f, 0.40f, 1};
+inline constexpr Color 灵气按钮{0.16f, 0.38f, 0.34f, 1};
+inline constexpr Color 混沌气{0.85f, 0.75f, 1, 1};  ///< tint of the large chaos-qi emblem
+/// Tints of the six chaos-qi grades, lowest first (the hero upgrade panel tints its tier icons alike).
+inline constexpr std::array<Color, 6> 品级{Color{1, 1, 1, 1}, Color{0, 1, 0, 1}, Color{0, 1, 1, 1},
+                                           Color{1, 0, 1, 1}, Color{1, 1, 0, 1}, Color{1, 0, 0, 1}};
+
+// ---- the equipment page ----
+inline constexpr Color 装备卡{0.14f, 0.13f, 0.10f, 0.95f};
+inline constexpr Color 装备开关{0.20f, 0.19f, 0.14f, 1};
+inline constexpr Color 装备开关选中{0.62f, 0.45f, 0.12f, 1};
+inline constexpr Color 相框底{0.05f, 0.05f, 0.07f, 1};
+/// Quality 2 on the equipment page: the palette's pure blue is hard to read on the dark cards.
+inline constexpr Color 可读蓝{0.30f, 0.55f, 1, 1};
+inline constexpr Color 宝箱面板{0.16f, 0.13f, 0.06f, 1};
+inline constexpr Color 宝箱格{0.26f, 0.21f, 0.11f, 1};
+inline constexpr Color 宝箱按钮{0.55f, 0.42f, 0.16f, 1};
+inline constexpr Color 箱边{0.12f, 0.09f, 0.05f, 1};
+/// Body and trim of the four drawn chests, wooden, bronze, gold, diamond.
+inline constexpr std::array<Color, 4> 箱体{Color{0.55f, 0.35f, 0.17f, 1}, Color{0.72f, 0.45f, 0.22f, 1},
+                                           Color{0.95f, 0.76f, 0.20f, 1}, Color{0.45f, 0.85f, 1.00f, 1}};
+inline constexpr std::array<Color, 4> 箱饰{Color{0.36f, 0.22f, 0.10f, 1}, Color{0.45f, 0.60f, 0.50f, 1},
+                                           Color{0.70f, 0.45f, 0.05f, 1}, Color{0.85f, 0.97f, 1.00f, 1}};
+
+// ---- placeholder art ----
+inline constexpr Color 橙色底图{0.90f, 0.55f, 0.16f, 1};  ///< the orange button background
+inline constexpr Color 底图{0.27f, 0.35f, 0.47f, 1};      ///< every other button and bar background
+
+}  // namespace 色
+
+}  // namespace 主题
