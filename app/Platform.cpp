@@ -9,6 +9,8 @@
 
 #if GUAJI_HAS_SDL
 #include "engine/backend/sdl/PngProvider.h"
+#include "engine/media/IconSet.h"
+#include "engine/media/Resources.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -44,8 +46,13 @@ void Platform::installAudio() {
 
 void Platform::registerPictures() {
 #if GUAJI_HAS_SDL
-    // Real pictures first, so that a PNG under assets/ wins over the placeholder for the same path.
-    if (!headless_) engine::registerPngProvider();
+    // Real pictures first, so that a PNG under assets/ wins over an icon, and an icon over the placeholder,
+    // for the same path.
+    if (!headless_) {
+        std::string assets = engine::registerPngProvider();
+        if (std::string icons = engine::iconFolderIn(assets); !icons.empty())
+            engine::Resources::addProvider(std::make_shared<engine::IconSet>(icons, 美术资源::图标));
+    }
 #endif
     美术资源::注册占位美术();
 }

@@ -22,7 +22,8 @@ public:
     std::unique_ptr<engine::Backend> makeBackend(std::string& error);
     /// Installs the sound output (the window's mixer), or stays silent and logs why once.
     void installAudio();
-    /// Registers the picture providers: PNG files under assets/ with the window, then the placeholder art.
+    /// Registers the picture providers: with the window PNG files under assets/, then the game-icons under
+    /// assets/game-icons/; then the placeholder art.
     void registerPictures();
     /// Releases the sound output. Call it after the scenes are unloaded and before the backend goes.
     void releaseAudio();

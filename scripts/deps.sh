@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this game needs to build, test and play, skipping those already present.
+# Installs the Debian packages this game needs to build, test and play, skipping those already present,
+# then the icons the game draws (scripts/icons.sh, through npm).
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -17,14 +19,19 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# npm fetches the icons. A machine that has npm from elsewhere (with its own nodejs) keeps it: Debian's
+# npm package would fight that nodejs.
+if ! command -v npm >/dev/null; then missing+=(npm); fi
+
 if [ ${#missing[@]} -eq 0 ]; then
   echo "deps: all ${#packages[@]} packages already installed"
-  exit 0
+else
+  echo "deps: installing ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-echo "deps: installing ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+bash scripts/icons.sh

@@ -1,5 +1,6 @@
 // A named image: the resource path it was loaded by, its size in pixels and, when the image was made in
-// memory, its pixels. Backends upload the pixels once and keep the result in `texture`.
+// memory, its pixels, or a vector picture (an SVG document) that the backend rasterises at the size it is
+// drawn. Backends upload the pixels once (or each size of the vector picture) and keep the result in `texture`.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@ public:
     int width = 0;                        ///< size in pixels
     int height = 0;
     std::shared_ptr<const Pixels> pixels; ///< image data, or nullptr when the backend loads it itself
+    std::shared_ptr<const std::string> vector;  ///< SVG document drawn at the size shown, or nullptr
     std::shared_ptr<void> texture;        ///< the backend's uploaded copy; opaque to everything else
 
     /// The RGBA value at (x, y), counted from the top-left corner; zeros outside the image or without data.

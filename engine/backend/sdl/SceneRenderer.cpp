@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SceneRenderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,15 +21,27 @@ namespace engine {
 
 namespace {
 
-/// A sprite's texture as kept in Sprite::texture. It destroys the texture only while the renderer
-/// that made it lives: a renderer destroys its own textures when it goes.
+/// A sprite's textures as kept in Sprite::texture: one for a picture of pixels, one per drawn size (the
+/// last few) for a vector picture. It destroys them only while the renderer that made them lives: a
+/// renderer destroys its own textures when it goes.
 struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
+    struct Size {
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        long used = 0;  ///< the draw that last used it
+    };
+    std::vector<Size> sizes;
     std::weak_ptr<int> owner;
     ~SpriteTexture() {
-        if (!owner.expired() && texture) SDL_DestroyTexture(texture);
+        if (!owner.expired())
+            for (Size& s : sizes) SDL_DestroyTexture(s.texture);
     }
 };
+
+/// Vector pictures are rasterised at the drawn size rounded up to 4 pixels, so a picture that grows or
+/// shrinks a little is scaled, not rasterised again; a few sizes are kept per picture.
+constexpr int kVectorStep = 4;
+constexpr std::size_t kVectorSizesKept = 4;
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -215,7 +228,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             item.share = std::clamp(image->fillAmount, 0.0f, 1.0f);
             if (item.share <= 0) continue;
             if (image->sprite) {
-                if (!image->sprite->pixels && !image->sprite->texture) continue;
+                if (!image->sprite->pixels && !image->sprite->vector && !image->sprite->texture) continue;
                 item.kind = Item::Kind::Sprite;
                 item.sprite = image->sprite.get();
             }
@@ -246,24 +259,51 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
     scrollClips_.resize(scrollMark);
 }
 
-SDL_Texture* SceneRenderer::spriteTexture(Sprite& sprite) {
-    if (auto held = std::static_pointer_cast<SpriteTexture>(sprite.texture); held && !held->owner.expired() &&
-                                                                             held->owner.lock() == alive_)
-        return held->texture;
-    if (!sprite.pixels || sprite.width <= 0 || sprite.height <= 0 ||
-        sprite.pixels->size() < static_cast<std::size_t>(sprite.width) * sprite.height * 4)
-        return nullptr;
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width, sprite.height);
-    if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, sprite.pixels->data(), sprite.width * 4);
+SceneRenderer::SpriteImage SceneRenderer::spriteTexture(Sprite& sprite, float drawnW, float drawnH) {
+    auto held = std::static_pointer_cast<SpriteTexture>(sprite.texture);
+    if (!held || held->owner.lock() != alive_) {
+        held = std::make_shared<SpriteTexture>();
+        held->owner = alive_;
+        sprite.texture = held;
+    }
+    int w = sprite.width, h = sprite.height;
+    if (sprite.vector) {
+        auto step = [](float v) { return std::max(kVectorStep, (static_cast<int>(std::ceil(v)) + kVectorStep - 1) / kVectorStep * kVectorStep); };
+        w = step(drawnW), h = step(drawnH);
+    }
+    for (SpriteTexture::Size& s : held->sizes)
+        if (s.w == w && s.h == h) {
+            s.used = stats_.draws;
+            return {s.texture, w, h};
+        }
+
+    SDL_Texture* tex = nullptr;
+    if (sprite.vector) {
+        SDL_RWops* rw = SDL_RWFromConstMem(sprite.vector->data(), static_cast<int>(sprite.vector->size()));
+        SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!surface) return {};
+        tex = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!tex) return {};
+        ++stats_.vectorsRasterised;
+        if (held->sizes.size() >= kVectorSizesKept) {
+            auto oldest = std::min_element(held->sizes.begin(), held->sizes.end(),
+                                           [](const auto& a, const auto& b) { return a.used < b.used; });
+            SDL_DestroyTexture(oldest->texture);
+            held->sizes.erase(oldest);
+        }
+    } else {
+        if (!sprite.pixels || w <= 0 || h <= 0 || sprite.pixels->size() < static_cast<std::size_t>(w) * h * 4)
+            return {};
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!tex) return {};
+        SDL_UpdateTexture(tex, nullptr, sprite.pixels->data(), w * 4);
+        ++stats_.spritesUploaded;
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    auto held = std::make_shared<SpriteTexture>();
-    held->texture = tex;
-    held->owner = alive_;
-    sprite.texture = held;
-    ++stats_.spritesUploaded;
-    return tex;
+    held->sizes.push_back({w, h, tex, stats_.draws});
+    return {tex, w, h};
 }
 
 void SceneRenderer::drawHole(const Item& item) {
@@ -328,13 +368,13 @@ void SceneRenderer::draw() {
                 break;
             }
             case Item::Kind::Sprite: {
-                SDL_Texture* tex = spriteTexture(*item.sprite);
+                SpriteImage image = spriteTexture(*item.sprite, item.w, item.h);
+                SDL_Texture* tex = image.texture;
                 if (!tex) break;
                 SDL_SetTextureColorMod(tex, item.r, item.g, item.b);
                 SDL_SetTextureAlphaMod(tex, item.a);
-                int sw = item.sprite->width;
-                SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(sw) * item.share))),
-                             item.sprite->height};
+                SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(image.w) * item.share))),
+                             image.h};
                 SDL_FRect dst{item.x, item.y, item.w * item.share, item.h};
                 SDL_RenderCopyExF(renderer_, tex, &src, &dst, item.angle, &centre, static_cast<SDL_RendererFlip>(flip));
                 break;

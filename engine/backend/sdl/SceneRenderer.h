@@ -3,7 +3,8 @@
 // `build` walks the tree in drawing order (pre-order: a parent before its children, later siblings on
 // top) into a list of draw items and returns a signature of that list; `draw` renders the list. The
 // backend compares signatures to present only frames that differ. What is drawn:
-//  - Images: the sprite (uploaded once from Sprite::pixels and kept in Sprite::texture) or, without
+//  - Images: the sprite (uploaded once from Sprite::pixels, or its vector picture rasterised at the
+//    drawn size, and kept in Sprite::texture) or, without
 //    one, a rectangle in the colour; tinted by the colour clamped to 0..1; `fillAmount` keeps that
 //    share from the left; the object's localRotation turns it about its pivot; a negative scale
 //    mirrors it. An object with a playing Animator flashes its images red by the clip's pulse.
@@ -41,7 +42,8 @@ class SceneRenderer {
 public:
     struct Stats {
         long draws = 0;            ///< calls of draw()
-        long spritesUploaded = 0;  ///< sprite textures created
+        long spritesUploaded = 0;  ///< sprite textures created from pixels
+        long vectorsRasterised = 0;  ///< vector pictures rasterised (once per picture and drawn size)
     };
 
     SceneRenderer(SDL_Renderer* renderer, FontFile font);
@@ -90,7 +92,12 @@ private:
 
     void visit(const GameObject& object, const Context& parent);
     void emitItem(Item item);
-    SDL_Texture* spriteTexture(Sprite& sprite);
+    struct SpriteImage {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;  ///< the texture's size
+    };
+    /// The sprite's texture for drawing it `drawnW` × `drawnH` output pixels large.
+    SpriteImage spriteTexture(Sprite& sprite, float drawnW, float drawnH);
     void drawHole(const Item& item);
 
     SDL_Renderer* renderer_;

@@ -109,6 +109,34 @@ TEST_F(SdlBackendTest, DrawsImagesSpritesTextsAndClipsToMasks) {
     EXPECT_TRUE(near(shot->at(470, 350), 64, 64, 64, 3)) << "group alphas multiply";
 }
 
+TEST_F(SdlBackendTest, VectorSpritesAreRasterisedOncePerDrawnSizeAndTinted) {
+    auto square = std::make_shared<engine::Sprite>("test/icon", 512, 512);
+    square->vector = std::make_shared<const std::string>(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"512\" height=\"512\" viewBox=\"0 0 512 512\">"
+        "<path fill=\"#ffffff\" d=\"M64 64h384v384H64z\"/></svg>");
+    auto& big = box(nullptr, "大", {20, 900, 200, 200}).AddComponent<Image>();
+    big.sprite = square;
+    big.setColor({1, 0.5f, 0, 1});
+    auto& small = box(nullptr, "小", {300, 900, 40, 40}).AddComponent<Image>();
+    small.sprite = square;
+
+    auto shot = shoot();
+    EXPECT_TRUE(near(shot->at(120, 1000), 255, 128, 0)) << "the picture, tinted by the image colour";
+    EXPECT_TRUE(near(shot->at(25, 905), 0, 0, 0)) << "the picture's own transparent margin";
+    EXPECT_TRUE(near(shot->at(320, 920), 255, 255, 255));
+    const auto& stats = backend->renderer().stats();
+    EXPECT_EQ(stats.vectorsRasterised, 2) << "one raster per drawn size";
+    EXPECT_EQ(stats.spritesUploaded, 0);
+
+    small.gameObject().transform().size = {37.5f, 37.5f};  // within the same 4-pixel step: scaled, not redrawn
+    shoot();
+    shoot();
+    EXPECT_EQ(stats.vectorsRasterised, 2);
+    small.gameObject().transform().size = {80, 80};
+    shoot();
+    EXPECT_EQ(stats.vectorsRasterised, 3);
+}
+
 TEST_F(SdlBackendTest, NestedMasksAndScrollViewportsIntersect) {
     auto& outer = box(nullptr, "外", {0, 0, 300, 300});
     outer.AddComponent<engine::RectMask2D>();
