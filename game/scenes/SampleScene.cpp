@@ -178,7 +178,9 @@ engine::Slider& 音量条(GameObject& panel, const std::string& name, float y, c
     s.低损耗模式选中框 = &开关(panel, "低损耗模式选中框", -90, "低损耗模式", nullptr);
     s.背景音乐滑动条->onValueChanged.AddListener([&s](float) { s.背景音乐滑动条滑动(); });
     s.背景音效滑动条->onValueChanged.AddListener([&s](float) { s.背景音效滑动条滑动(); });
-    标签(panel, "按键说明", {0, -360, 0}, {800, 260}, 32, "键盘操作\n1–5 切换页面\n空格/回车 点击BOSS\nEsc 返回");
+    标签(panel, "按键说明", {0, -340, 0}, {800, 240}, 32, "键盘操作\n1–5 切换页面\n空格/回车 点击BOSS\nEsc 返回");
+    // The icons' licence asks for their authors to be named where they are shown.
+    标签(panel, "图标署名", {0, -495, 0}, {860, 50}, 28, "图标: game-icons.net 众作者, CC BY 3.0");
     按钮(panel, "关闭按钮", {0, -590, 0}, {300, 100}, "关闭", {0.45f, 0.20f, 0.20f, 1}).onClick.AddListener([&s] {
         s.关闭按钮();
     });

@@ -1,0 +1,87 @@
+// The window's look, end to end: the real game under SDL's offscreen driver, judged by the pixels of its
+// screenshots.
+#include <gtest/gtest.h>
+
+#if GUAJI_TESTS_HAVE_SDL
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlFixture.h"
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using sdl_test::Picture;
+using test_support::TempDir;
+using test_support::writeFile;
+
+/// The offscreen window at 540 × 1170 with the pictures of `assets` (GUAJI_ASSETS).
+test_support::Environment 环境(const std::string& assets) {
+    test_support::Environment env = test_support::kOffscreen;
+    env.emplace_back("GUAJI_ASSETS", assets);
+    return env;
+}
+
+/// Runs `script` (a quit is added) and returns the screenshot it names "shot.png".
+std::unique_ptr<Picture> 截图(const TempDir& dir, const std::string& script, const test_support::Environment& env) {
+    writeFile(dir.file("s.txt"), script + "screenshot " + dir.file("shot.png") + "\nquit\n");
+    auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return std::make_unique<Picture>(dir.file("shot.png"));
+}
+
+bool 接近(std::array<int, 4> px, std::uint32_t rgb, int tolerance = 8) {
+    return std::abs(px[0] - static_cast<int>(rgb >> 16 & 0xFF)) <= tolerance &&
+           std::abs(px[1] - static_cast<int>(rgb >> 8 & 0xFF)) <= tolerance &&
+           std::abs(px[2] - static_cast<int>(rgb & 0xFF)) <= tolerance;
+}
+
+/// Pixels of colour `rgb` in the boss's square on the main page (540 × 1170 window).
+int 首领区域计数(const Picture& shot, std::uint32_t rgb) {
+    int n = 0;
+    for (int y = 620; y < 880; y += 2)
+        for (int x = 140; x < 400; x += 2) n += 接近(shot.at(x, y), rgb) ? 1 : 0;
+    return n;
+}
+
+constexpr std::uint32_t kSlime = 0x7ED957;  // the first boss's tint in the picture table
+
+TEST(画面, 有图标包时首领画图标没有时画占位图) {
+    TempDir dir;
+    // A stand-in package: the first boss's icon is a plain square, so its tint fills the boss's middle.
+    std::filesystem::create_directories(dir.file("assets/game-icons"));
+    writeFile(dir.file("assets/game-icons/slime.svg"),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\"><path fill=\"currentColor\" "
+              "d=\"M32 32h448v448H32z\"/></svg>");
+    auto withIcon = 截图(dir, "wait 0.1\n", 环境(dir.file("assets")));
+    ASSERT_TRUE(withIcon->ok());
+    EXPECT_TRUE(接近(withIcon->at(270, 750), kSlime)) << "the icon, in its tint, where the boss stands";
+    EXPECT_GT(首领区域计数(*withIcon, kSlime), 3000);
+
+    std::filesystem::remove_all(dir.file("assets/game-icons"));
+    std::filesystem::remove_all(dir.file("data"));
+    auto without = 截图(dir, "wait 0.1\n", 环境(dir.file("assets")));
+    ASSERT_TRUE(without->ok());
+    EXPECT_LT(首领区域计数(*without, kSlime), 50) << "no icon: the placeholder art";
+    int drawn = 0;
+    for (int x = 140; x < 400; x += 4) drawn += without->at(x, 750)[0] + without->at(x, 750)[1] > 120 ? 1 : 0;
+    EXPECT_GT(drawn, 10) << "the placeholder still shows a boss";
+}
+
+TEST(画面, 下载的图标包画出各关不同的怪物) {
+    const std::string assets = std::string(GUAJI_SOURCE_DIR) + "/assets";
+    if (!std::filesystem::exists(assets + "/game-icons/slime.svg")) GTEST_SKIP() << "scripts/icons.sh has not fetched the icons";
+    TempDir dir;
+    auto shot = 截图(dir, "wait 0.1\n", 环境(assets));
+    ASSERT_TRUE(shot->ok());
+    EXPECT_GT(首领区域计数(*shot, kSlime), 2000) << "the slime of stage 1";
+}
+
+}  // namespace
+
+#endif
