@@ -14,11 +14,16 @@
 // Labels never catch taps; a tap on one goes to whatever lies below (the button it captions).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
@@ -141,12 +146,60 @@ struct 对话框 {
 // Each row makes its widget and stores it in the field; the builders' rows are also what the scene's
 // wiring test reads, so a field that no row fills fails there.
 
+/// What is wrong with a wired field ("" when it is set): a pointer must be set, a list of pointers must
+/// have every entry set (and at least one), a callable must not be empty.
+template <class P>
+std::string 问题(P* const& p) {
+    return p ? "" : "is not set";
+}
+template <class F>
+std::string 问题(const std::function<F>& f) {
+    return f ? "" : "is empty";
+}
+template <class List>
+    requires requires(const List& l) { l.size(); l[0] == nullptr; }
+std::string 问题(const List& list) {
+    if (list.size() == 0) return "is empty";
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!list[i]) return "entry " + std::to_string(i) + " is not set";
+    return "";
+}
+
+/// A field some builder wired: the component type, the field's place in it, and its check.
+struct 接线记录 {
+    std::type_index 类型;
+    std::ptrdiff_t 偏移;
+    std::function<std::string(const engine::Component&)> 问题;
+};
+
+/// Every field the builders have wired since the program started, one entry per component type and field.
+/// The scene's wiring test checks each of them on every instance it finds.
+const std::vector<接线记录>& 已接字段();
+
+namespace 细节 {
+void 登记(std::type_index 类型, std::ptrdiff_t 偏移, std::function<std::string(const engine::Component&)> 问题);
+
+template <class C, class M>
+void 登记字段(const C& c, M C::*member) {
+    const auto 偏移 = reinterpret_cast<const char*>(&(c.*member)) - reinterpret_cast<const char*>(&c);
+    登记(typeid(C), 偏移, [member](const engine::Component& o) { return 问题(static_cast<const C&>(o).*member); });
+}
+}  // namespace 细节
+
+/// Wires one reference that is not a widget made here (the canvas, a sound source, a page, a list):
+/// `控件::接(卡, &juese0::canvas, &canvas)`.
+template <class C, class M, class V>
+void 接(C& c, M C::*member, V&& value) {
+    c.*member = std::forward<V>(value);
+    细节::登记字段(c, member);
+}
+
 /// A component field that holds a `W*` (a pointer field `W* C::*`, or any field a `W*` can be stored in).
 template <class C, class W>
 struct 字段 {
     std::function<void(C&, W*)> 存;
     template <class M>
-    字段(M C::*member) : 存([member](C& c, W* w) { c.*member = w; }) {}  // NOLINT: rows name the field plainly
+    字段(M C::*member) : 存([member](C& c, W* w) { 接(c, member, w); }) {}  // NOLINT: rows name the field plainly
 };
 
 /// A label row: name, place, size, style, field.

@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 class 属性加成;
@@ -17,7 +18,8 @@ struct 组件 {
 };
 
 /// Builds the page into `页面内容` (the page's always-active content object, 1080 × 2160 units, centred
-/// on the page). The refining and totals panels are parked beside the canvas until opened.
-组件 构建(engine::GameObject& 页面内容);
+/// on the page). The refining and totals panels are shown at `canvas`'s position and parked beside it until
+/// opened.
+组件 构建(engine::GameObject& 页面内容, engine::RectTransform& canvas);
 
 }  // namespace 灵气界面

@@ -6,9 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/idle/TxTshanghaixianshi.h"
@@ -27,57 +25,45 @@ namespace 英雄列表 {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
+namespace 色 = 主题::色;
+namespace 字号 = 主题::字号;
+
 constexpr float 卡片宽 = 1020;
 constexpr float 卡片高 = 200;
-constexpr float 卡片间距 = 16;
-constexpr float 滚动条宽 = 24;
+constexpr float 卡片间距 = 主题::间距::中;
 
-using 控件::矩形;
-using 控件::色块;
-
-engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
-                   engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft) {
-    auto& t = 矩形(parent, name, at, size).AddComponent<engine::Text>();
-    t.setFontSize(fontSize);
-    t.setAlignment(anchor);
-    t.raycastTarget = false;
-    return t;
-}
-
-engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
-                     Color color) {
-    auto& image = 色块(parent, name, at, size, color);
-    标签(image.gameObject(), "文字", {}, size, 34, engine::TextAnchor::MiddleCenter).setText(caption);
-    return image.gameObject().AddComponent<engine::Button>();
-}
+constexpr 控件::文字 小字{.字号 = 字号::注, .对齐 = 控件::左};
+constexpr 控件::按钮样式 卡片按钮{.底色 = 色::出售, .字号 = 字号::小};
 
 /// The world position of `o` as a transform for the components that want one.
 engine::RectTransform& 或者(engine::RectTransform* t, GameObject& o) { return t ? *t : o.transform(); }
 
 juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::RectTransform& canvas) {
-    auto& 底 = 色块(内容, std::to_string(k), {0, y, 0}, {卡片宽, 卡片高}, {0.16f, 0.14f, 0.20f, 0.92f});
+    auto& 底 = 控件::色块(内容, std::to_string(k), {0, y, 0}, {卡片宽, 卡片高}, 色::英雄卡片);
     auto& 卡 = 底.gameObject().AddComponent<juese0>();
     GameObject& o = 底.gameObject();
-    卡.升级 = &面板;
-    卡.canvas = &canvas;
-    卡.名称 = &标签(o, "名称", {-300, 58, 0}, {380, 60}, 40);
-    卡.等级 = &标签(o, "等级", {-300, 0, 0}, {380, 50}, 30);
-    卡.成长值 = &标签(o, "成长值", {-300, -58, 0}, {380, 50}, 30);
-    卡.攻击力 = &标签(o, "攻击力", {90, 32, 0}, {420, 50}, 30);
-    卡.攻击速度 = &标签(o, "攻击速度", {90, -32, 0}, {420, 50}, 30);
+    控件::接(卡, &juese0::升级, &面板);
+    控件::接(卡, &juese0::canvas, &canvas);
+    控件::标签们(o, 卡, {
+        {"名称", {-300, 58, 0}, {380, 60}, {.对齐 = 控件::左}, &juese0::名称},
+        {"等级", {-300, 0, 0}, {380, 50}, 小字, &juese0::等级},
+        {"成长值", {-300, -58, 0}, {380, 50}, 小字, &juese0::成长值},
+        {"攻击力", {90, 32, 0}, {420, 50}, 小字, &juese0::攻击力},
+        {"攻击速度", {90, -32, 0}, {420, 50}, 小字, &juese0::攻击速度},
+    });
 
-    auto& 上下阵 = 色块(o, "上下阵按钮", {385, 45, 0}, {210, 80}, {0.22f, 0.30f, 0.40f, 1});
-    卡.上阵 = &标签(上下阵.gameObject(), "上阵", {}, {210, 80}, 34, engine::TextAnchor::MiddleCenter);
-    卡.上下阵按钮 = &上下阵.gameObject().AddComponent<engine::Button>();
+    // The deploy button's caption is the state label the card writes.
+    auto& 上下阵 = 控件::色块(o, "上下阵按钮", {385, 45, 0}, {210, 80}, 色::上阵按钮);
+    控件::标签们(上下阵.gameObject(), 卡, {{"上阵", {}, {210, 80}, {.字号 = 字号::小}, &juese0::上阵}});
+    控件::接(卡, &juese0::上下阵按钮, &上下阵.gameObject().AddComponent<engine::Button>());
 
-    auto& 出售 = 按钮(o, "出售按钮", {385, -50, 0}, {210, 70}, "出售", {0.45f, 0.18f, 0.18f, 1});
-    卡.出售 = &出售;
-    卡.出售按钮 = &出售.gameObject();
+    auto& 出售 = 控件::按钮(o, "出售按钮", {385, -50, 0}, {210, 70}, "出售", 卡片按钮);
+    控件::接(卡, &juese0::出售, &出售);
+    控件::接(卡, &juese0::出售按钮, &出售.gameObject());
     // The main hero can be neither sold nor withdrawn: its card's buttons take no input.
     if (k == 0) 卡.出售->interactable = 卡.上下阵按钮->interactable = false;
 
@@ -93,84 +79,67 @@ juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::R
     卡片列表 结果;
     engine::RectTransform& 中心 = 或者(canvas, 父);
 
-    const float 视宽 = 卡片宽 + 滚动条宽 + 20;
-    auto& 视图 = 色块(父, "英雄列表", {0, 位置y, 0}, {视宽, 高度}, {0, 0, 0, 0.25f});
-    GameObject& 列表 = 视图.gameObject();
-    列表.AddComponent<engine::RectMask2D>();
-    auto& 滚动 = 列表.AddComponent<engine::ScrollRect>();
-    滚动.horizontal = false;
-
     const float 内容高 = 卡片数 * (卡片高 + 卡片间距) + 卡片间距;
-    auto& 内容 = 矩形(列表, "内容", {-滚动条宽 / 2, (高度 - 内容高) / 2, 0}, {卡片宽, 内容高});
-    滚动.content = &内容;
-
-    auto& 条 = 色块(列表, "滚动条", {视宽 / 2 - 滚动条宽 / 2 - 4, 0, 0}, {滚动条宽, 高度}, {0.2f, 0.2f, 0.25f, 0.6f});
-    auto& 滑块 = 色块(条.gameObject(), "滑块", {}, {滚动条宽, 高度}, {0.6f, 0.6f, 0.7f, 0.9f});
-    滑块.raycastTarget = false;
-    auto& 滚动条 = 条.gameObject().AddComponent<engine::Scrollbar>();
-    滚动条.handleRect = &滑块.gameObject();
-    滚动.setVerticalScrollbar(&滚动条);
+    auto 视图 = 控件::竖滚动(父, "英雄列表", {0, 位置y, 0}, {卡片宽 + 主题::间距::滚动条宽 + 主题::间距::大, 高度}, 内容高);
 
     GameObject& 面板 = *::升级面板::构建(父, 中心).对象;
     for (int k = 0; k < 卡片数; ++k) {
         const float y = 内容高 / 2 - 卡片间距 - 卡片高 / 2 - k * (卡片高 + 卡片间距);
-        结果.卡片[static_cast<std::size_t>(k)] = &卡片(内容, k, y, 面板, 中心);
+        结果.卡片[static_cast<std::size_t>(k)] = &卡片(*视图.内容, k, y, 面板, 中心);
     }
-    滚动.setVerticalNormalizedPosition(1);
+    视图.滚动->setVerticalNormalizedPosition(1);
 
-    结果.列表 = &列表;
+    结果.列表 = 视图.视图;
     结果.升级面板 = &面板;
     return 结果;
 }
 
 shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y, engine::RectTransform* 中心位置) {
-    auto& 统计 = 矩形(父, "shanghaijisuan", {}, {}).AddComponent<shanghaijisuan>();
-    engine::RectTransform& 中心 = 或者(中心位置, 父);
-    统计.中心位置 = &中心;
+    auto& 统计 = 控件::矩形(父, "shanghaijisuan", {}, {}).AddComponent<shanghaijisuan>();
+    控件::接(统计, &shanghaijisuan::中心位置, &或者(中心位置, 父));
 
-    按钮(父, "伤害统计按钮", {按钮x, 按钮y, 0}, {200, 90}, "伤害统计", {0.20f, 0.35f, 0.30f, 1})
-        .onClick.AddListener([&统计] { 统计.显示面板(); });
+    控件::按钮们(父, 统计, {{"伤害统计按钮", {按钮x, 按钮y, 0}, {200, 90}, "伤害统计", {.底色 = 色::统计按钮, .字号 = 字号::小},
+                             &shanghaijisuan::显示面板}});
 
-    auto& 面板 = 色块(父, "伤害显示", {}, {900, 1400}, {0.06f, 0.07f, 0.10f, 0.96f}).gameObject();
-    标签(面板, "标题", {0, 620, 0}, {800, 90}, 48, engine::TextAnchor::MiddleCenter).setText("伤害统计");
-    auto& 列表 = 标签(面板, "伤害文本", {0, 20, 0}, {820, 1080}, 32, engine::TextAnchor::UpperLeft);
-    列表.setRichText(false);
-    统计.伤害文本 = &列表;
+    auto& 面板 = 控件::色块(父, "伤害显示", {}, {900, 1400}, 色::面板).gameObject();
+    控件::标签(面板, "标题", {0, 620, 0}, {800, 90}, "伤害统计", {.字号 = 字号::大});
+    控件::标签们(面板, 统计, {{"伤害文本", {0, 20, 0}, {820, 1080}, {.字号 = 字号::注, .对齐 = engine::TextAnchor::UpperLeft},
+                               &shanghaijisuan::伤害文本}});
+    统计.伤害文本->setRichText(false);
 
-    auto& 开关 = 色块(面板, "开关", {-330, -620, 0}, {60, 60}, {0.3f, 0.3f, 0.35f, 1});
-    auto& 勾 = 色块(开关.gameObject(), "勾", {}, {40, 40}, {0.9f, 0.9f, 0.9f, 1});
+    // A check box whose mark "勾" is smaller than the box.
+    auto& 框 = 控件::色块(面板, "开关", {-330, -620, 0}, {60, 60}, 色::开关底).gameObject();
+    auto& 勾 = 控件::色块(框, "勾", {}, {40, 40}, 色::勾);
     勾.raycastTarget = false;
-    auto& toggle = 开关.gameObject().AddComponent<engine::Toggle>();
+    auto& toggle = 框.AddComponent<engine::Toggle>();
     toggle.graphic = &勾.gameObject();
     toggle.interactable = false;  // nothing listens to it
-    统计.开关 = &toggle;
+    控件::接(统计, &shanghaijisuan::开关, &toggle);
 
-    按钮(面板, "关闭", {0, -620, 0}, {300, 100}, "关闭", {0.30f, 0.30f, 0.36f, 1}).onClick.AddListener([&统计] {
-        统计.隐藏面板();
-    });
-    统计.伤害显示 = &面板;
+    控件::按钮们(面板, 统计, {{"关闭", {0, -620, 0}, {300, 100}, "关闭", {.底色 = 色::关闭}, &shanghaijisuan::隐藏面板}});
+    控件::接(统计, &shanghaijisuan::伤害显示, &面板);
     统计.隐藏面板();
     return 统计;
 }
 
 /// The spawner stands at the screen's horizontal centre, so the numbers spread across the whole width.
 shoushang& 构建伤害数字(GameObject& 父, float y) {
-    auto& 对象 = 矩形(父, "shoushang", {0, y, 0}, {});
+    auto& 对象 = 控件::矩形(父, "shoushang", {0, y, 0}, {});
     auto p = 对象.transform().position();
     p.x = static_cast<float>(engine::Screen::width()) / 2;
     对象.transform().setPosition(p);
     auto& 数字 = 对象.AddComponent<shoushang>();
-    数字.伤害显示父组件 = &父.transform();
-    数字.伤害显示预制体 = [](GameObject& root) {
+    控件::接(数字, &shoushang::伤害显示父组件, &父.transform());
+    控件::接(数字, &shoushang::伤害显示预制体, [](GameObject& root) {
         root.transform().size = {400, 80};
         auto& t = root.AddComponent<engine::Text>();
-        t.setFontSize(56);
-        t.setAlignment(engine::TextAnchor::MiddleCenter);
-        t.setColor({1, 0.85f, 0.2f, 1});
+        t.setFontSize(主题::字号::特大);
+        t.setAlignment(控件::中);
+        t.setColor(色::金色);
         t.setRichText(false);
         t.raycastTarget = false;  // numbers over the boss must not catch its taps
         root.AddComponent<TxTshanghaixianshi>();
-    };
+    });
     return 数字;
 }
 

@@ -52,7 +52,7 @@ constexpr 控件::按钮样式 箭头{.底色 = 色::招募箭头, .字号 = 字
 yongbing& 建招募页(GameObject& 页面内容) {
     auto& 招募 = 页面内容.AddComponent<yongbing>();
 
-    招募.兽肉 = &数值行(页面内容, "兽肉", {10, 860, 0}, {300, 80}, "拥有兽肉:", 中字, 中数);
+    控件::接(招募, &yongbing::兽肉, &数值行(页面内容, "兽肉", {10, 860, 0}, {300, 80}, "拥有兽肉:", 中字, 中数));
 
     auto& 卡 = 色块(页面内容, "招募卡", {0, 250, 0}, {960, 780}, 色::招募卡).gameObject();
     标签(卡, "标题", {0, 310, 0}, {800, 90}, "招募英雄", {.字号 = 字号::特大, .颜色 = 色::暖白});
@@ -81,7 +81,7 @@ yongbing& 建招募页(GameObject& 页面内容) {
          "最多拥有" + std::to_string(yongbing::英雄上限) + "名英雄（主角在内）。\n在角色界面的英雄卡片上可以出售英雄。", 小字);
 
     auto& 对话框 = 色块(页面内容, "购买提示", {0, 250, 0}, {820, 560}, 色::英雄对话框).gameObject();
-    招募.购买提示 = &对话框;
+    控件::接(招募, &yongbing::购买提示, &对话框);
     标签(对话框, "标题", {0, 200, 0}, {700, 90}, "确认招募", 题字);
     标签(对话框, "说明", {0, 90, 0}, {740, 80}, "招募一名英雄需要消耗兽肉:", 正文);
     控件::标签们(对话框, 招募, {{"需要的兽肉", {0, 0, 0}, {600, 80}, 大数, &yongbing::需要的兽肉}});
@@ -95,30 +95,29 @@ yongbing& 建招募页(GameObject& 页面内容) {
     return 招募;
 }
 
-/// The hero overview: the card list of the character page, with a canvas group so that the sell dialog
-/// can hold its input back.
-engine::CanvasGroup* 角色总览(GameObject& canvas) {
-    GameObject* 列表 = canvas.find("角色界面/角色界面1/英雄列表");
+/// The canvas group of the hero overview, which the sell dialog holds back while open (made if missing).
+engine::CanvasGroup* 总览组(GameObject* 列表) {
     if (!列表) return nullptr;
     if (auto* 组 = 列表->GetComponent<engine::CanvasGroup>()) return 组;
     return &列表->AddComponent<engine::CanvasGroup>();
 }
 
 /// The sell dialog, closed at first; its holder "出售英雄" carries the component and stays active.
-chushouyongbing& 建出售对话框(GameObject& canvas) {
+chushouyongbing& 建出售对话框(GameObject& canvas, GameObject* 英雄总览) {
     // The holder stays inactive while it is built: the component binds the dialog's buttons on waking,
     // which in a running scene happens as soon as it is added to an active object.
     auto& 持有 = 矩形(canvas, "出售英雄", {0, 出售对话框Y, 0}, {});
     持有.SetActive(false);
     auto& 出售 = 持有.AddComponent<chushouyongbing>();
-    出售.角色总览 = 角色总览(canvas);
+    if (auto* 组 = 总览组(英雄总览)) 控件::接(出售, &chushouyongbing::角色总览, 组);
 
     auto& 对话框 = 色块(持有, "出售界面", {}, {860, 760}, 色::英雄对话框).gameObject();
-    出售.出售界面 = &对话框;
+    控件::接(出售, &chushouyongbing::出售界面, &对话框);
     标签(对话框, "标题", {0, 300, 0}, {760, 90}, "出售英雄", 题字);
     标签(对话框, "说明", {0, 200, 0}, {780, 80}, "出售后英雄将离开队伍，无法找回。", 小字);
-    出售.技能秘典数量显示 =
-        &标签(对话框, "技能秘典数量显示", {-170, 80, 0}, {320, 90}, "获得兽肉", {.字号 = 字号::中, .颜色 = 色::暖白, .对齐 = 控件::右});
+    控件::接(出售, &chushouyongbing::技能秘典数量显示,
+             &标签(对话框, "技能秘典数量显示", {-170, 80, 0}, {320, 90}, "获得兽肉",
+                   {.字号 = 字号::中, .颜色 = 色::暖白, .对齐 = 控件::右}));
     标签(对话框, "库存标题", {0, -30, 0}, {760, 60}, "当前拥有", 注字);
     for (auto [名, x] : {std::pair{"兽肉", -260.0f}, std::pair{"潜力丹", 0.0f}, std::pair{"疾风丹", 260.0f}})
         标签(对话框, std::string(名) + "标题", {x, -100, 0}, {240, 60}, 名, 注字);
@@ -128,8 +127,8 @@ chushouyongbing& 建出售对话框(GameObject& canvas) {
         {"潜力丹", {0, -160, 0}, {240, 60}, 小数, &chushouyongbing::潜力丹},
         {"疾风丹", {260, -160, 0}, {240, 60}, 小数, &chushouyongbing::疾风丹},
     });
-    出售.确定出售 = &按钮(对话框, "确定出售", {-180, -290, 0}, {300, 110}, "确定出售", {.底色 = 色::出售});
-    出售.取消出售 = &按钮(对话框, "取消出售", {180, -290, 0}, {300, 110}, "取消", {.底色 = 色::关闭});
+    控件::接(出售, &chushouyongbing::确定出售, &按钮(对话框, "确定出售", {-180, -290, 0}, {300, 110}, "确定出售", {.底色 = 色::出售}));
+    控件::接(出售, &chushouyongbing::取消出售, &按钮(对话框, "取消出售", {180, -290, 0}, {300, 110}, "取消", {.底色 = 色::关闭}));
     对话框.SetActive(false);
     持有.SetActive(true);
     return 出售;
@@ -137,10 +136,10 @@ chushouyongbing& 建出售对话框(GameObject& canvas) {
 
 }  // namespace
 
-组件 构建(GameObject& 页面内容, GameObject& canvas) {
+组件 构建(GameObject& 页面内容, GameObject& canvas, GameObject* 英雄总览) {
     组件 结果;
     结果.招募 = &建招募页(页面内容);
-    结果.出售 = &建出售对话框(canvas);
+    结果.出售 = &建出售对话框(canvas, 英雄总览);
     return 结果;
 }
 

@@ -18,9 +18,9 @@ struct 组件 {
 };
 
 /// Builds the recruitment page into `页面内容` (the hero page's content object, 1080 × 2160 units,
-/// centred on the page) and the sell dialog "出售英雄" under `canvas`. The hero overview whose input
-/// the dialog holds back is the list "角色界面/角色界面1/英雄列表" under `canvas`, given a canvas
-/// group if it has none; without that list the dialog holds back nothing.
-组件 构建(engine::GameObject& 页面内容, engine::GameObject& canvas);
+/// centred on the page) and the sell dialog "出售英雄" under `canvas`. `英雄总览` is the character page's
+/// hero list, whose input the dialog holds back while open (given a canvas group if it has none); without
+/// it the dialog holds back nothing.
+组件 构建(engine::GameObject& 页面内容, engine::GameObject& canvas, engine::GameObject* 英雄总览);
 
 }  // namespace 英雄界面

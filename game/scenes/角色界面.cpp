@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -12,10 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
-#include "game/scenes/英雄列表.h"
-#include "game/state/savs.h"
-#include "game/state/功能性提示.h"
 #include "game/scenes/控件.h"
+#include "game/state/savs.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
 //   y  1000        page title (made by the page itself)
@@ -27,127 +24,93 @@ namespace 角色界面 {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
+namespace 色 = 主题::色;
+namespace 字号 = 主题::字号;
 
 /// Length of the boss's hurt flash, seconds.
 constexpr float 受伤动画时长 = 0.3f;
-
-using 控件::矩形;
-using 控件::色块;
-
-engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, int fontSize,
-                   engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    auto& t = 矩形(parent, name, at, size).AddComponent<engine::Text>();
-    t.setFontSize(fontSize);
-    t.setAlignment(anchor);
-    return t;
-}
-
-engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
-                     Color color) {
-    auto& image = 色块(parent, name, at, size, color);
-    标签(image.gameObject(), "文字", {}, size, 36).setText(caption);
-    return image.gameObject().AddComponent<engine::Button>();
-}
+constexpr engine::Vector3 BOSS位置{0, 210, 0};
 
 /// A panel that stands in for a screen another part of the game fills; its close button hides it again.
 GameObject& 占位面板(GameObject& parent, const std::string& name, const std::string& title) {
-    auto& panel = 色块(parent, name, {}, {1000, 1600}, {0.08f, 0.08f, 0.12f, 0.97f}).gameObject();
-    标签(panel, "标题", {0, 700, 0}, {800, 100}, 52).setText(title);
-    按钮(panel, "关闭", {0, -700, 0}, {300, 100}, "关闭", {0.30f, 0.30f, 0.36f, 1}).onClick.AddListener([&panel] {
+    auto& panel = 控件::色块(parent, name, {}, {1000, 1600}, 色::面板).gameObject();
+    控件::标签(panel, "标题", {0, 700, 0}, {800, 100}, title, {.字号 = 字号::标题});
+    控件::按钮(panel, "关闭", {0, -700, 0}, {300, 100}, "关闭", {.底色 = 色::关闭}).onClick.AddListener([&panel] {
         panel.SetActive(false);
     });
     panel.SetActive(false);
     return panel;
 }
 
-/// The first 功能性提示 in the tree below `o`, or null.
-功能性提示* 找对话框(const GameObject& o) {
-    if (auto* d = o.GetComponent<功能性提示>()) return d;
-    for (const auto& child : o.children())
-        if (auto* d = 找对话框(*child)) return d;
-    return nullptr;
-}
-
 }  // namespace
 
-/// Builds the page; see the header for what is taken from the scene.
-zhandou& 构建(GameObject& 页面内容, savs* 存档, engine::AudioSource* 剑击声音) {
-    auto& 战斗 = 矩形(页面内容, "zhandou", {}, {}).AddComponent<zhandou>();
-    战斗.剑击嗖的声音 = 剑击声音;
+部件 构建(GameObject& 页面内容, const 输入& 输入) {
+    auto& 战斗 = 控件::矩形(页面内容, "zhandou", {}, {}).AddComponent<zhandou>();
+    if (输入.剑击声音) 控件::接(战斗, &zhandou::剑击嗖的声音, 输入.剑击声音);
 
-    const Color 标签色{0.95f, 0.92f, 0.80f, 1};
-    战斗.guankabiaoqian = &标签(页面内容, "关卡", {0, 900, 0}, {600, 80}, 48);
-    战斗.jinbibiaoqian = &标签(页面内容, "金币", {-290, 820, 0}, {460, 70}, 40, engine::TextAnchor::MiddleLeft);
-    战斗.钻石显示文本 = &标签(页面内容, "钻石", {290, 820, 0}, {460, 70}, 40, engine::TextAnchor::MiddleRight);
-    战斗.双倍收益文本 = &标签(页面内容, "双倍收益", {-350, 750, 0}, {340, 60}, 30);
-    战斗.金币减免文本 = &标签(页面内容, "金币减免", {0, 750, 0}, {340, 60}, 30);
-    战斗.伤害减免文本 = &标签(页面内容, "伤害减免", {350, 750, 0}, {340, 60}, 30);
-    战斗.BOSS减伤文本 = &标签(页面内容, "BOSS减伤", {-175, 690, 0}, {340, 60}, 30);
-    战斗.BOSS易伤文本 = &标签(页面内容, "BOSS易伤", {175, 690, 0}, {340, 60}, 30);
-    战斗.jinbibiaoqian->setColor(标签色);
-    战斗.钻石显示文本->setColor(标签色);
+    constexpr 控件::文字 小字{.字号 = 字号::注};
+    控件::标签们(页面内容, 战斗, {
+        {"关卡", {0, 900, 0}, {600, 80}, {.字号 = 字号::大}, &zhandou::guankabiaoqian},
+        {"金币", {-290, 820, 0}, {460, 70}, {.颜色 = 色::暖白, .对齐 = 控件::左}, &zhandou::jinbibiaoqian},
+        {"钻石", {290, 820, 0}, {460, 70}, {.颜色 = 色::暖白, .对齐 = 控件::右}, &zhandou::钻石显示文本},
+        {"双倍收益", {-350, 750, 0}, {340, 60}, 小字, &zhandou::双倍收益文本},
+        {"金币减免", {0, 750, 0}, {340, 60}, 小字, &zhandou::金币减免文本},
+        {"伤害减免", {350, 750, 0}, {340, 60}, 小字, &zhandou::伤害减免文本},
+        {"BOSS减伤", {-175, 690, 0}, {340, 60}, 小字, &zhandou::BOSS减伤文本},
+        {"BOSS易伤", {175, 690, 0}, {340, 60}, 小字, &zhandou::BOSS易伤文本},
+    });
 
-    // The boss picture; the page may already hold it for the save store.
-    GameObject* boss = 页面内容.find("BOSS");
-    engine::Image* 图像 = boss ? boss->GetComponent<engine::Image>() : nullptr;
-    if (!图像) {
-        boss = &矩形(页面内容, "BOSS", {0, 210, 0}, {600, 600});
-        图像 = &boss->AddComponent<engine::Image>();
-        if (存档) 存档->BOSS图像 = 图像;
-    }
-    图像->raycastTarget = false;
-    战斗.BOSS图像 = 图像;
-    auto& 受伤 = boss->AddComponent<engine::Animator>();
+    // The boss picture, which the save store fills on loading; the tap target covers it, invisible.
+    auto& boss = 控件::矩形(页面内容, "BOSS", BOSS位置, {600, 600});
+    auto& 图像 = boss.AddComponent<engine::Image>();
+    图像.raycastTarget = false;
+    if (输入.存档) 控件::接(*输入.存档, &savs::BOSS图像, &图像);
+    控件::接(战斗, &zhandou::BOSS图像, &图像);
+    auto& 受伤 = boss.AddComponent<engine::Animator>();
     受伤.addClip("受伤", "shoushang", 受伤动画时长);
-    战斗.角色受伤 = &受伤;
-
-    // The tap target covers the picture; it is invisible but takes the pointer.
-    auto& 点击区域 = 色块(*boss, "点击区域", {}, boss->transform().size, {0, 0, 0, 0});
-    点击区域.gameObject().AddComponent<engine::Button>().onClick.AddListener([&战斗] { 战斗.dianji(); });
+    控件::接(战斗, &zhandou::角色受伤, &受伤);
+    控件::色块(boss, "点击区域", {}, boss.transform().size, 色::透明)
+        .gameObject()
+        .AddComponent<engine::Button>()
+        .onClick.AddListener([&战斗] { 战斗.dianji(); });
 
     // Hit-point bar: a track with a red fill, the HP text on top. The player cannot drag it.
-    auto& 血条 = 色块(页面内容, "血量百分比", {0, -130, 0}, {800, 50}, {0.20f, 0.08f, 0.08f, 1});
+    auto& 血条 = 控件::色块(页面内容, "血量百分比", {0, -130, 0}, {800, 50}, 色::血条底);
     血条.raycastTarget = false;
-    auto& 填充 = 色块(血条.gameObject(), "填充", {}, {800, 50}, {0.85f, 0.15f, 0.15f, 1});
+    auto& 填充 = 控件::色块(血条.gameObject(), "填充", {}, {800, 50}, 色::血条);
     填充.raycastTarget = false;
     auto& slider = 血条.gameObject().AddComponent<engine::Slider>();
     slider.fillRect = &填充.gameObject();
     slider.interactable = false;
     slider.SetValueWithoutNotify(1);
-    战斗.血量百分比 = &slider;
-    战斗.血量显示 = &标签(血条.gameObject(), "血量显示", {}, {800, 50}, 30);
+    控件::接(战斗, &zhandou::血量百分比, &slider);
+    控件::标签们(血条.gameObject(), 战斗, {{"血量显示", {}, {800, 50}, 小字, &zhandou::血量显示}});
 
     // Reincarnation button, shown by the boss fight while reincarnation is allowed.
-    auto& 轮回按钮 = 按钮(页面内容, "轮回按钮", {-420, 440, 0}, {200, 90}, "轮回", {0.55f, 0.35f, 0.10f, 1});
+    auto& 轮回按钮 = 控件::按钮(页面内容, "轮回按钮", {-420, 440, 0}, {200, 90}, "轮回",
+                                {.底色 = 色::橙按钮, .字号 = 字号::小});
     auto& 轮回面板 = 轮回按钮.gameObject().AddComponent<::轮回>();
     轮回按钮.onClick.AddListener([&轮回面板] { 轮回面板.轮回点击(); });
     轮回按钮.gameObject().SetActive(false);
-    战斗.轮回按钮 = &轮回按钮.gameObject();
-    if (功能性提示* 对话框 = 找对话框(页面内容.scene().root()); 对话框 && 对话框->确定轮回) {
-        auto* 确定 = 对话框->确定轮回->GetComponent<engine::Button>();
-        if (!确定) 确定 = &对话框->确定轮回->AddComponent<engine::Button>();
-        确定->onClick.AddListener([&轮回面板] { 轮回面板.确定轮回(); });
-    }
+    控件::接(战斗, &zhandou::轮回按钮, &轮回按钮.gameObject());
+    if (输入.确定轮回) 输入.确定轮回->onClick.AddListener([&轮回面板] { 轮回面板.确定轮回(); });
 
-    按钮(页面内容, "梦境副本按钮", {420, 440, 0}, {200, 90}, "梦境副本", {0.25f, 0.20f, 0.45f, 1})
-        .onClick.AddListener([&战斗] { 战斗.载入梦境副本(); });
-    按钮(页面内容, "礼包按钮", {420, 330, 0}, {200, 90}, "礼包", {0.50f, 0.20f, 0.25f, 1})
-        .onClick.AddListener([&战斗] { 战斗.载入礼包(); });
+    控件::按钮们(页面内容, 战斗, {
+        {"梦境副本按钮", {420, 440, 0}, {200, 90}, "梦境副本", {.底色 = 色::梦境按钮, .字号 = 字号::小}, &zhandou::载入梦境副本},
+        {"礼包按钮", {420, 330, 0}, {200, 90}, "礼包", {.底色 = 色::礼包按钮, .字号 = 字号::小}, &zhandou::载入礼包},
+    });
 
     // The hero cards fill the lower part of the page; the statistics button sits left of the boss, the
     // floating numbers rise from the boss's middle.
-    英雄列表::构建(页面内容, -640, 860, &页面内容.transform());
+    部件 结果{&战斗, 英雄列表::构建(页面内容, -640, 860, &页面内容.transform())};
     英雄列表::构建伤害统计(页面内容, -420, 330, &页面内容.transform());
-    英雄列表::构建伤害数字(页面内容, boss->transform().localPosition.y);
+    英雄列表::构建伤害数字(页面内容, BOSS位置.y);
 
     // Stand-ins for the dungeon entry page and the gift-pack panel until those screens are built.
-    战斗.梦境副本 = &占位面板(页面内容, "梦境副本", "梦境副本");
-    战斗.礼包界面 = &占位面板(页面内容, "礼包界面", "礼包");
-    return 战斗;
+    控件::接(战斗, &zhandou::梦境副本, &占位面板(页面内容, "梦境副本", "梦境副本"));
+    控件::接(战斗, &zhandou::礼包界面, &占位面板(页面内容, "礼包界面", "礼包"));
+    return 结果;
 }
 
 }  // namespace 角色界面

@@ -1,10 +1,14 @@
 // Builder of the character page's content: the boss with its picture, hurt animation, hit-point bar and
-// labels, the tap target, the reincarnation, dream-dungeon and gift buttons, and the boss fight component
-// with its fields wired.
+// labels, the tap target, the reincarnation, dream-dungeon and gift buttons, the hero cards with the
+// upgrade panel, the damage statistics and the floating numbers, and the boss fight component with its
+// fields wired.
 #pragma once
+
+#include "game/scenes/英雄列表.h"
 
 namespace engine {
 class AudioSource;
+class Button;
 class GameObject;
 }  // namespace engine
 
@@ -13,11 +17,20 @@ class zhandou;
 
 namespace 角色界面 {
 
+/// What the page takes from the rest of the scene; each may be null.
+struct 输入 {
+    savs* 存档 = nullptr;                   ///< given the boss picture, which it fills on loading
+    engine::AudioSource* 剑击声音 = nullptr;  ///< the swish of an accepted tap
+    engine::Button* 确定轮回 = nullptr;       ///< the notice dialog's confirm button, bound to the reincarnation
+};
+
+/// What the page made, for the builders that refer to it.
+struct 部件 {
+    zhandou* 战斗 = nullptr;
+    英雄列表::卡片列表 英雄;  ///< the hero cards (whose list the hero sell dialog holds back)
+};
+
 /// Builds the page into `页面内容` (the page's content object, centred on the page, 1080 × 2160 units).
-/// A child "BOSS" with an image that is already there is taken as the boss picture; otherwise one is
-/// made and handed to `存档` (may be null) as the picture the save store fills on loading. `剑击声音`
-/// (may be null) is the swish of an accepted tap. If the scene already holds the notice dialog, its
-/// confirm button is bound to the reincarnation.
-zhandou& 构建(engine::GameObject& 页面内容, savs* 存档, engine::AudioSource* 剑击声音);
+部件 构建(engine::GameObject& 页面内容, const 输入& 输入 = {});
 
 }  // namespace 角色界面

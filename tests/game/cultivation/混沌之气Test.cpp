@@ -65,7 +65,7 @@ protected:
         canvas.transform().size = {1080, 2340};
         auto& content = canvas.createChild("灵气界面1");
         content.transform().size = {1080, 2160};
-        气 = 灵气界面::构建(content).聚灵阵;
+        气 = 灵气界面::构建(content, canvas.transform()).聚灵阵;
     }
     ~聚灵阵计时测试() override {
         engine.scenes().unloadAll();

@@ -35,7 +35,7 @@ protected:
         auto& p = c.createChild("提示");
         prompt = &p.AddComponent<TXTwenben>();
         prompt->文本 = &p.createChild("文本").AddComponent<engine::Text>();
-        组件 = 英雄界面::构建(*页面, c);
+        组件 = 英雄界面::构建(*页面, c, 总览);
         engine.frames(1);
     }
 

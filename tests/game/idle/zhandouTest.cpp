@@ -447,7 +447,7 @@ protected:
             store = &s.createObject("savs").AddComponent<savs>();
             auto& page = s.createObject("角色界面1");
             page.transform().localPosition = {540, 1260, 0};
-            战斗 = &角色界面::构建(page, store, nullptr);
+            战斗 = 角色界面::构建(page, {.存档 = store}).战斗;
         });
     }
     ~重启测试() override {

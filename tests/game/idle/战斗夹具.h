@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/NullAudioDevice.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
@@ -41,7 +42,8 @@ protected:
         dialog->兽肉文本 = label("兽肉");
         dialog->魂晶文本 = label("魂晶");
         dialog->钻石文本 = label("钻石");
-        dialog->确定轮回 = &d.createChild("确定轮回");
+        auto& 确定 = d.createChild("确定轮回").AddComponent<engine::Button>();
+        dialog->确定轮回 = &确定.gameObject();
 
         auto& p = scene->createObject("提示");
         prompt = &p.AddComponent<TXTwenben>();
@@ -52,7 +54,7 @@ protected:
 
         page = &scene->createObject("角色界面1");
         page->transform().localPosition = {540, 1260, 0};
-        战斗 = &角色界面::构建(*page, nullptr, swish);
+        战斗 = 角色界面::构建(*page, {.剑击声音 = swish, .确定轮回 = &确定}).战斗;
     }
     ~战斗夹具() override {
         engine.scenes().unloadAll();

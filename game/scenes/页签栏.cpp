@@ -1,0 +1,84 @@
+#include "game/scenes/页签栏.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/scenes/控件.h"
+#include "game/shell/底部按钮.h"
+
+// Layout in reference units; the canvas's children range over x -540..540 and y -1170..1170:
+//   y  1170..990   top strip of the page (page title, settings button at the right)
+//   y   990..-990  page body
+//   y  -990..-1170 the tab bar
+namespace 页签栏 {
+
+namespace {
+
+namespace 色 = 主题::色;
+
+constexpr float 页宽 = engine::Screen::kReferenceWidth;
+constexpr float 页面中心Y = 90;  // pages cover everything above the tab bar
+constexpr float 页面高 = 2160;
+constexpr float 页签栏Y = -1080;
+constexpr float 页签栏高 = 180;
+
+struct 页说明 {
+    const char* 名;       ///< the page object; its content is "<名>1"
+    const char* 标题;     ///< the page title and the tab's caption
+    const char* 页签;     ///< the tab object
+    engine::Color 背景;
+    engine::CanvasGroup* 底部按钮::*组;
+    engine::GameObject* 底部按钮::*内容;
+    engine::Toggle* 底部按钮::*按钮;
+};
+const std::array<页说明, 页数> 页表 = {{
+    {"角色界面", "角色", "角色按钮", 色::角色页, &底部按钮::角色界面, &底部按钮::角色界面1, &底部按钮::角色按钮},
+    {"灵气界面", "灵气", "灵气按钮", 色::灵气页, &底部按钮::灵气界面, &底部按钮::灵气界面1, &底部按钮::灵气按钮},
+    {"英雄界面", "英雄", "英雄按钮", 色::英雄页, &底部按钮::英雄界面, &底部按钮::英雄界面1, &底部按钮::英雄按钮},
+    {"装备界面", "装备", "装备按钮", 色::装备页, &底部按钮::装备界面, &底部按钮::装备界面1, &底部按钮::装备按钮},
+    {"商店界面", "商店", "商店按钮", 色::商店页, &底部按钮::商店界面, &底部按钮::商店界面1, &底部按钮::商店按钮},
+}};
+
+}  // namespace
+
+页面们 建页面(engine::GameObject& canvas) {
+    页面们 pages;
+    for (std::size_t i = 0; i < 页数; ++i) {
+        const 页说明& p = 页表[i];
+        const bool shown = i == 角色;
+        auto& page = 控件::色块(canvas, p.名, {0, 页面中心Y, 0}, {页宽, 页面高}, p.背景).gameObject();
+        auto& group = page.AddComponent<engine::CanvasGroup>();
+        group.alpha = shown ? 1.0f : 0.0f;
+        group.interactable = group.blocksRaycasts = shown;
+        auto& content = 控件::矩形(page, std::string(p.名) + "1", {}, {页宽, 页面高});
+        控件::标签(content, "标题", {0, 页面高 / 2 - 80, 0}, {600, 100}, p.标题, {.字号 = 主题::字号::标题});
+        pages[i] = {&group, &content};
+    }
+    return pages;
+}
+
+底部按钮& 构建(engine::GameObject& canvas, const 页面们& pages) {
+    auto& bar = 控件::色块(canvas, "底部按钮", {0, 页签栏Y, 0}, {页宽, 页签栏高}, 色::页签栏).gameObject();
+    auto& group = bar.AddComponent<engine::ToggleGroup>();
+    auto& nav = bar.AddComponent<底部按钮>();
+    constexpr float 宽 = 页宽 / static_cast<float>(页数);
+    for (std::size_t i = 0; i < 页数; ++i) {
+        const 页说明& p = 页表[i];
+        控件::接(nav, p.组, pages[i].组);
+        控件::接(nav, p.内容, pages[i].内容);
+        const engine::Vector3 at{-页宽 / 2 + 宽 * (static_cast<float>(i) + 0.5f), 0, 0};
+        auto& tab = 控件::开关(bar, p.页签, at, {宽 - 10, 页签栏高 - 20}, p.标题, &group, {.字号 = 主题::字号::中});
+        控件::接(nav, p.按钮, &tab);
+    }
+    nav.角色按钮->SetIsOnWithoutNotify(true);
+    nav.连接按钮();
+    // Hero, equipment and shop wait for their tab; the character and spirit contents stay on.
+    for (std::size_t i = 英雄; i < 页数; ++i) pages[i].内容->SetActive(false);
+    return nav;
+}
+
+}  // namespace 页签栏
