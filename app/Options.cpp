@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -82,6 +83,19 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "选项 --report 需要不小于 0.02 的秒数, 收到: " + *v;
                 return std::nullopt;
             }
+        } else if (a == "--window") {
+            const std::string* v = value("窗口大小 (宽x高)");
+            if (!v) return std::nullopt;
+            std::size_t x = v->find('x');
+            std::uint32_t w = 0, h = 0;
+            if (x == std::string::npos || !parseSeed(v->substr(0, x), w) || !parseSeed(v->substr(x + 1), h) ||
+                w < kSmallestWindowWidth || h < kSmallestWindowHeight || w > 8192 || h > 8192 || w > h) {
+                error = "选项 --window 需要不小于 " + std::to_string(kSmallestWindowWidth) + "x" +
+                        std::to_string(kSmallestWindowHeight) + " 的竖屏大小 (如 540x1170), 收到: " + *v;
+                return std::nullopt;
+            }
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
         } else if (a == "--list-objects") {
             o.listObjects = true;
         } else {
@@ -108,5 +122,6 @@ std::string usageText() {
            "  --report S         每 S 秒游戏时间在标准输出写一行 CSV 战况 (先写表头)\n"
            "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
            "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
+           "  --window WxH       窗口的初始大小 (竖屏, 至少 360x780; 默认按屏幕大小)\n"
            "  --help             显示本说明\n";
 }

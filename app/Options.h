@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+/// The smallest window the game's text stays readable in, in points.
+inline constexpr std::uint32_t kSmallestWindowWidth = 360;
+inline constexpr std::uint32_t kSmallestWindowHeight = 780;
+
 struct Options {
     std::string dataDir;              ///< --data-dir DIR: where the save lives
     bool headless = false;            ///< --headless: no window, font or sound
@@ -16,6 +20,8 @@ struct Options {
     std::string screenshot;           ///< --screenshot FILE: save the last frame when the run ends
     int autotap = 0;                  ///< --autotap N: N boss taps a second through the player's tap
     double report = 0;                ///< --report S: a CSV line of progress every S game seconds
+    int windowWidth = 0;              ///< --window WxH: the window's first size in points (0: fit the screen)
+    int windowHeight = 0;
     bool help = false;                ///< --help
 };
 

@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Options.h"
+
 #include <cstdio>
 
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -19,7 +21,14 @@ Platform::~Platform() { releaseAudio(); }
 
 std::unique_ptr<engine::Backend> Platform::makeBackend(std::string& error) {
 #if GUAJI_HAS_SDL
-    if (!headless_) return engine::makeSdlBackend(error);
+    if (!headless_) {
+        engine::SdlBackendOptions options;
+        options.width = windowWidth_;
+        options.height = windowHeight_;
+        options.minWidth = static_cast<int>(kSmallestWindowWidth);
+        options.minHeight = static_cast<int>(kSmallestWindowHeight);
+        return engine::makeSdlBackend(error, options);
+    }
 #else
     if (!headless_) {
         std::fputs("guaji: 此版本没有窗口后端 (编译时未找到 SDL2), 以无窗口模式运行\n", stderr);

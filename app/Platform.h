@@ -11,7 +11,9 @@ class Platform {
 public:
     /// With `headless` nothing of SDL is touched: no window, no font, the silent audio device and
     /// placeholder pictures only.
-    explicit Platform(bool headless) : headless_(headless) {}
+    /// The window opens `windowWidth` × `windowHeight` points large (0: fitted to the screen).
+    explicit Platform(bool headless, int windowWidth = 0, int windowHeight = 0)
+        : headless_(headless), windowWidth_(windowWidth), windowHeight_(windowHeight) {}
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
@@ -30,5 +32,6 @@ public:
 
 private:
     bool headless_;
+    int windowWidth_, windowHeight_;
     bool audioInstalled_ = false;
 };

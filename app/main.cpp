@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         engine::Random::seedFromClock();
 
     // Listing the objects needs no window.
-    Platform platform(options->headless || options->listObjects);
+    Platform platform(options->headless || options->listObjects, options->windowWidth, options->windowHeight);
     auto backend = platform.makeBackend(error);
     if (!backend) {
         std::fprintf(stderr, "guaji: %s\n(没有显示器时可以用 --headless 无窗口运行)\n", error.c_str());

@@ -82,6 +82,22 @@ TEST(画面, 下载的图标包画出各关不同的怪物) {
     EXPECT_GT(首领区域计数(*shot, kSlime), 2000) << "the slime of stage 1";
 }
 
+TEST(画面, 最小窗口为竖屏三六零乘七八零) {
+    TempDir dir;
+    writeFile(dir.file("s.txt"), "screenshot " + dir.file("shot.png") + "\nquit\n");
+    auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--window", "360x780", "--script", dir.file("s.txt")},
+                                   test_support::kOffscreen);
+    ASSERT_EQ(r.status, 0) << r.err;
+    Picture shot(dir.file("shot.png"));
+    EXPECT_EQ(shot.width(), 360);
+    EXPECT_EQ(shot.height(), 780);
+    for (const char* bad : {"359x780", "360x779", "800x600", "360", "x780", "360x780x1", "-360x780"}) {
+        auto refused = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--window", bad}, test_support::kOffscreen);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_NE(refused.err.find("--window"), std::string::npos) << refused.err;
+    }
+}
+
 }  // namespace
 
 #endif

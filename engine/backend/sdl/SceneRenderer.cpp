@@ -380,7 +380,8 @@ void SceneRenderer::draw() {
                 break;
             }
             case Item::Kind::Text: {
-                TextCache::Rendered r = texts_.get(*item.text, item.objectId, item.pixelSize, item.wrapWidth, stats_.draws);
+                TextCache::Rendered r = texts_.get(*item.text, item.objectId, item.pixelSize, item.wrapWidth, stats_.draws,
+                                                   static_cast<int>(item.w), static_cast<int>(item.h));
                 if (!r.texture) break;
                 int hAlign = item.anchor % 3, vAlign = item.anchor / 3;
                 float tx = hAlign == 0 ? item.x : hAlign == 1 ? item.x + (item.w - static_cast<float>(r.width)) / 2

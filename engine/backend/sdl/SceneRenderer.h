@@ -11,8 +11,8 @@
 //  - Images whose material has "_Center" and "_Slider" (a circle's radius) or "_SliderX"/"_SliderY"
 //    (a rectangle's half sizes), all in the top-level canvas's local units: the image's rectangle in
 //    its colour with that hole left open (the tutorial overlay).
-//  - Texts through the TextCache, at fontSize × the object's scale, placed in the rectangle by the
-//    anchor.
+//  - Texts through the TextCache, at fontSize × the object's scale, fitted to the object's rectangle
+//    (shrunk before they wrap) and placed in it by the anchor.
 //  - CanvasGroup alphas multiply down the tree; a group at alpha 0 hides its subtree.
 //  - RectMask2D rectangles, and a ScrollRect's viewport for its content, clip what lies below them;
 //    nested clips intersect.

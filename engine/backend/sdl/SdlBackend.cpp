@@ -65,7 +65,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     // through an OpenGL texture (Mesa's software rasteriser) on every present.
     if (noDisplay) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = options.width, h = options.height;
-    if (w <= 0 || h <= 0) {
+    bool fitted = w <= 0 || h <= 0;
+    if (fitted) {
         w = kDefaultWidth, h = kDefaultHeight;
         SDL_Rect usable;
         if (!noDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -74,6 +75,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
             w = std::max(1, static_cast<int>(std::lround(kDefaultWidth * fit)));
             h = std::max(1, static_cast<int>(std::lround(kDefaultHeight * fit)));
         }
+        // A small screen still gets the smallest window (the text would not read in a smaller one).
+        if (w < options.minWidth || h < options.minHeight) {
+            double grow = std::max(static_cast<double>(options.minWidth) / w, static_cast<double>(options.minHeight) / h);
+            w = static_cast<int>(std::ceil(w * grow));
+            h = static_cast<int>(std::ceil(h * grow));
+        }
     }
     b->window_ = SDL_CreateWindow("挂机", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
@@ -81,7 +88,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
         error = std::string("无法打开窗口: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(b->window_, 120, 260);
+    SDL_SetWindowMinimumSize(b->window_, std::max(120, options.minWidth), std::max(260, options.minHeight));
     if (!noDisplay && !options.software)
         b->sdlRenderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!b->sdlRenderer_) b->sdlRenderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -105,6 +112,14 @@ void SdlBackend::updateSize() {
     Screen::setSize(drawW_, drawH_);
 }
 
+void SdlBackend::keepPortrait() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= h) return;
+    int narrowed = std::max(std::max(1, options_.minWidth), static_cast<int>(std::lround(static_cast<double>(h) * kDefaultWidth / kDefaultHeight)));
+    SDL_SetWindowSize(window_, narrowed, h);
+}
+
 void SdlBackend::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -117,8 +132,12 @@ void SdlBackend::pollEvents() {
                     case SDL_WINDOWEVENT_CLOSE:
                         Application::Quit();
                         break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
+                        keepPortrait();
+                        updateSize();
+                        exposed_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
                         updateSize();
                         exposed_ = true;
                         break;

@@ -1,5 +1,6 @@
 // The window backend: a portrait, resizable SDL2 window with an SDL_Renderer, the CJK font, mouse,
-// touch and keys, and frame pacing.
+// touch and keys, and frame pacing. The window keeps to its smallest size and stays portrait: a resize
+// that makes it wider than tall narrows it back to the layout's shape at that height.
 //
 // Pacing: present() draws only when the draw list's signature differs from the frame last shown,
 // at most 60 times a second; an unchanged screen is drawn again only after the window was exposed or
@@ -29,6 +30,8 @@ struct SdlBackendOptions {
     int height = 0;
     bool pacing = true;   ///< false: present() draws every changed frame at once (tests, benchmarks)
     bool software = false;  ///< force the software renderer (always so under offscreen and dummy drivers)
+    int minWidth = 0;     ///< the smallest size the player can shrink the window to, in points
+    int minHeight = 0;
 };
 
 class SdlBackend : public Backend {
@@ -52,6 +55,7 @@ public:
     void presentNow(Scene& scene);
 
     SceneRenderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
     long presentedFrames() const { return presented_; }
     /// Output size in pixels (also Screen's size).
     int drawableWidth() const { return drawW_; }
@@ -62,6 +66,8 @@ public:
 private:
     SdlBackend() = default;
     void updateSize();
+    /// Narrows a window that the player made wider than tall back to the layout's shape.
+    void keepPortrait();
     /// Draws the list just built and presents it as the frame with `signature`.
     void show(std::uint64_t signature);
 

@@ -76,68 +76,9 @@ SDL_Color toSdl(const Color& c) {
     return {u(k.r), u(k.g), u(k.b), u(k.a)};
 }
 
-}  // namespace
-
-TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : renderer_(renderer), fontFile_(std::move(font)) {}
-
-TextCache::~TextCache() {
-    for (auto& [id, e] : entries_)
-        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
-    for (auto& [size, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-}
-
-bool TextCache::check(std::string& error) {
-    if (font(16)) return true;
-    error = "字体无法打开 " + fontFile_.path + ": " + TTF_GetError();
-    return false;
-}
-
-TTF_Font* TextCache::font(int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, 512);
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index);
-    fonts_.emplace(pixelSize, f);
-    return f;
-}
-
-TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw) {
-    Entry& e = entries_[objectId];
-    e.lastUsed = draw;
-    if (e.text == &text && e.revision == text.revision() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
-        e.content == text.text()) {
-        ++stats_.hits;
-        return e.rendered;
-    }
-    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
-    e.text = &text;
-    e.revision = text.revision();
-    e.content = text.text();
-    e.pixelSize = pixelSize;
-    e.wrapWidth = wrapWidth;
-    e.rendered = rasterise(text, pixelSize, wrapWidth);
-    ++stats_.rasterised;
-    return e.rendered;
-}
-
-void TextCache::evict(long draw, long maxAge) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (draw - it->second.lastUsed > maxAge) {
-            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-TextCache::Rendered TextCache::rasterise(const Text& text, int pixelSize, int wrapWidth) {
-    TTF_Font* f = font(pixelSize);
-    if (!f) return {};
-    const RichText::Parsed& parsed = text.spans();
-
-    // Lay out: units per source line, broken into drawn lines.
+/// Breaks the label's spans into drawn lines at `wrapWidth` pixels (0: only at its own line breaks); the
+/// summed glyph advances of each drawn line go to `widths`.
+std::vector<Line> layout(TTF_Font* f, const RichText::Parsed& parsed, int wrapWidth, std::vector<int>& widths) {
     std::vector<Line> lines;
     std::vector<Unit> units;
     std::size_t spanAt = 0;
@@ -165,6 +106,9 @@ TextCache::Rendered TextCache::rasterise(const Text& text, int pixelSize, int wr
                 line.runs.back().text.append(span.text, u.start, u.length);
             }
             lines.push_back(std::move(line));
+            int w = 0;
+            for (std::size_t k = from; k < to; ++k) w += units[k].advance;
+            widths.push_back(w);
         };
         std::size_t lineStart = 0;
         std::size_t breakAt = 0;  // a start for the next line found so far (0: none)
@@ -186,6 +130,126 @@ TextCache::Rendered TextCache::rasterise(const Text& text, int pixelSize, int wr
         }
         emit(lineStart, units.size());
     }
+
+    return lines;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : renderer_(renderer), fontFile_(std::move(font)) {}
+
+TextCache::~TextCache() {
+    for (auto& [id, e] : entries_)
+        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    for (auto& [size, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+bool TextCache::check(std::string& error) {
+    if (font(16)) return true;
+    error = "字体无法打开 " + fontFile_.path + ": " + TTF_GetError();
+    return false;
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index);
+    fonts_.emplace(pixelSize, f);
+    return f;
+}
+
+TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw,
+                                   int boxWidth, int boxHeight) {
+    Entry& e = entries_[objectId];
+    e.lastUsed = draw;
+    if (e.text == &text && e.revision == text.revision() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
+        e.boxWidth == boxWidth && e.boxHeight == boxHeight && e.content == text.text()) {
+        ++stats_.hits;
+        return e.rendered;
+    }
+    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    e.text = &text;
+    e.revision = text.revision();
+    e.content = text.text();
+    e.pixelSize = pixelSize;
+    e.wrapWidth = wrapWidth;
+    e.boxWidth = boxWidth;
+    e.boxHeight = boxHeight;
+    auto [size, wrap] = fit(text, pixelSize, wrapWidth, boxWidth, boxHeight);
+    e.rendered = rasterise(text, size, wrap);
+    e.rendered.pixelSize = size;
+    ++stats_.rasterised;
+    return e.rendered;
+}
+
+// Glyph advances grow about in proportion to the size, so each try aims at the size that would just fit
+// and the next corrects what hinting and rounding left; a few tries settle it.
+std::pair<int, int> TextCache::fit(const Text& text, int pixelSize, int wrapWidth, int boxWidth, int boxHeight) {
+    if (boxWidth <= 0 || boxHeight <= 0) return {pixelSize, wrapWidth};
+    const RichText::Parsed& parsed = text.spans();
+    struct Size {
+        int width = 0, height = 0;
+    };
+    auto measure = [&](int size, int wrap) {
+        Size m;
+        TTF_Font* f = font(size);
+        if (!f) return m;
+        std::vector<int> widths;
+        std::vector<Line> lines = layout(f, parsed, wrap, widths);
+        for (int w : widths) m.width = std::max(m.width, w);
+        int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * text.lineSpacing())));
+        m.height = lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(f);
+        return m;
+    };
+    const int smallest = std::min(pixelSize, std::max(kMinFitPixels, static_cast<int>(std::ceil(pixelSize * kMinFitShare))));
+    auto shrink = [&](int size, double ratio) {
+        return std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(size * ratio))));
+    };
+
+    // On its own lines: shrunk until the widest is as wide as the box (a single line may reach past the
+    // box's height, several may not).
+    const bool oneLine = parsed.lineCount <= 1;
+    auto fits = [&](const Size& m) { return m.width <= boxWidth && (oneLine || m.height <= boxHeight); };
+    int size = pixelSize;
+    Size m = measure(size, 0);
+    for (int tries = 0; tries < 4 && !fits(m) && size > smallest; ++tries) {
+        double ratio = std::min(static_cast<double>(boxWidth) / std::max(1, m.width),
+                                oneLine ? 1.0 : static_cast<double>(boxHeight) / std::max(1, m.height));
+        size = shrink(size, ratio);
+        m = measure(size, 0);
+    }
+    if (fits(m) || wrapWidth <= 0) return {size, wrapWidth};
+
+    // Too long for its lines even at the smallest size: wrapped at full size, shrunk while taller than the box.
+    size = pixelSize;
+    m = measure(size, wrapWidth);
+    for (int tries = 0; tries < 4 && m.height > boxHeight && size > smallest; ++tries) {
+        size = shrink(size, std::sqrt(static_cast<double>(boxHeight) / std::max(1, m.height)));
+        m = measure(size, wrapWidth);
+    }
+    return {size, wrapWidth};
+}
+
+void TextCache::evict(long draw, long maxAge) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (draw - it->second.lastUsed > maxAge) {
+            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextCache::Rendered TextCache::rasterise(const Text& text, int pixelSize, int wrapWidth) {
+    TTF_Font* f = font(pixelSize);
+    if (!f) return {};
+    const RichText::Parsed& parsed = text.spans();
+
+    std::vector<int> advances;
+    std::vector<Line> lines = layout(f, parsed, wrapWidth, advances);
 
     // Rasterise each run, then copy them into one surface.
     struct Piece {

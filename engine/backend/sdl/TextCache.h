@@ -1,5 +1,10 @@
 // Text labels rasterised through SDL2_ttf into textures, kept until the label changes.
 //
+// A label given a box is fitted to it: when a line of it is wider than the box, the label is first drawn
+// smaller, down to kMinFitShare of its size (never under kMinFitPixels), on its own lines; only a text
+// still too long at that size is wrapped at the box's width, at its full size, and then shrunk while it is
+// taller than the box. What does not fit even then spills.
+//
 // A label is laid out from its coloured spans (Text::spans(): colour tags and line breaks already
 // resolved): each line is broken greedily at the wrap width, preferring a space or a CJK character
 // as the break point; closing punctuation may hang past the edge rather than start a line. Every line
@@ -16,6 +21,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/backend/sdl/FontLocator.h"
 
@@ -38,7 +44,11 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int pixelSize = 0;  ///< the size it was drawn at (smaller than asked when fitted to its box)
     };
+    /// Fitting never shrinks a label below this share of its size, nor below kMinFitPixels.
+    static constexpr double kMinFitShare = 0.7;
+    static constexpr int kMinFitPixels = 10;
 
     TextCache(SDL_Renderer* renderer, FontFile font);
     ~TextCache();
@@ -48,9 +58,11 @@ public:
     /// Opens the font once to check that it loads; false with a reason otherwise.
     bool check(std::string& error);
 
-    /// The texture of `text` drawn at `pixelSize`, lines broken at `wrapWidth` pixels (0: no wrapping).
-    /// `draw` numbers the current draw, for eviction.
-    Rendered get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw);
+    /// The texture of `text` drawn at `pixelSize`, lines broken at `wrapWidth` pixels (0: no wrapping),
+    /// fitted to a box of `boxWidth` × `boxHeight` pixels when both are positive. `draw` numbers the
+    /// current draw, for eviction.
+    Rendered get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw, int boxWidth = 0,
+                 int boxHeight = 0);
     /// Drops entries last used more than `maxAge` draws before `draw`.
     void evict(long draw, long maxAge);
 
@@ -64,10 +76,13 @@ private:
         std::string content;
         int pixelSize = 0;
         int wrapWidth = 0;
+        int boxWidth = 0, boxHeight = 0;
         Rendered rendered;
         long lastUsed = 0;
     };
     _TTF_Font* font(int pixelSize);
+    /// The pixel size and wrap width that fit `text` to its box.
+    std::pair<int, int> fit(const Text& text, int pixelSize, int wrapWidth, int boxWidth, int boxHeight);
     Rendered rasterise(const Text& text, int pixelSize, int wrapWidth);
 
     SDL_Renderer* renderer_;

@@ -43,6 +43,35 @@ TEST_F(SdlBackendTest, WindowIsPortraitAndSetsTheScreenSize) {
     EXPECT_TRUE(backend->realTime());
 }
 
+TEST(SdlBackendWindow, KeepsItsSmallestSizeAndStaysPortraitWhenResized) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    engine::SdlBackendOptions options;
+    options.minWidth = 360;
+    options.minHeight = 780;
+    options.pacing = false;
+    auto backend = engine::SdlBackend::create(error, options);
+    ASSERT_TRUE(backend) << error;
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(backend->window(), &w, &h);
+    EXPECT_EQ(w, 360);
+    EXPECT_EQ(h, 780);
+
+    SDL_SetWindowSize(backend->window(), 1200, 900);  // the player drags it wide
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_RESIZED;
+    e.window.windowID = SDL_GetWindowID(backend->window());
+    SDL_PushEvent(&e);
+    backend->pollEvents();
+    SDL_GetWindowSize(backend->window(), &w, &h);
+    EXPECT_EQ(h, 900);
+    EXPECT_EQ(w, 415) << "narrowed to the layout's shape at that height";
+    EXPECT_EQ(engine::Screen::width(), backend->drawableWidth());
+    backend.reset();
+    engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+}
+
 TEST_F(SdlBackendTest, DrawsImagesSpritesTextsAndClipsToMasks) {
     box(nullptr, "红", {20, 1000, 100, 100}).AddComponent<Image>().setColor({1, 0, 0, 1});
     // Colours written on a 0..255 scale draw at full intensity.

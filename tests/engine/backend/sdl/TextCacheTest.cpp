@@ -47,6 +47,45 @@ TEST_F(TextCacheTest, WrapsInsideTheWidthAndBreaksLines) {
     EXPECT_EQ(cache().get(empty, 5, 20, 0, 1).texture, nullptr);
 }
 
+TEST_F(TextCacheTest, ALabelShrinksToItsBoxBeforeItWrapsAndWrapsWhenShrinkingIsNotEnough) {
+    auto& number = label("123456789012345 金币");
+    auto natural = cache().get(number, 1, 40, 0, 1);
+    ASSERT_GT(natural.width, 0);
+    EXPECT_EQ(natural.pixelSize, 40) << "no box: drawn as asked";
+
+    // 85 % of its width: one line, a little smaller.
+    int box = natural.width * 85 / 100;
+    auto shrunk = cache().get(number, 2, 40, box, 1, box, 60);
+    EXPECT_LT(shrunk.pixelSize, 40);
+    EXPECT_GE(shrunk.pixelSize, 28) << "never below 70 % of the size";
+    EXPECT_LE(shrunk.width, box);
+    EXPECT_LT(shrunk.height, natural.height) << "still one line";
+
+    auto fits = cache().get(number, 3, 40, natural.width + 4, 1, natural.width + 4, 60);
+    EXPECT_EQ(fits.pixelSize, 40) << "a label that fits keeps its size";
+
+    // Half its width: shrinking to 70 % is not enough, so it wraps at its full size.
+    int half = natural.width / 2;
+    auto wrapped = cache().get(number, 4, 40, half, 1, half, 400);
+    EXPECT_EQ(wrapped.pixelSize, 40);
+    EXPECT_GT(wrapped.height, natural.height * 3 / 2);
+    // … and, with no room for two lines, shrinks again while it is too tall (down to 70 %).
+    auto squeezed = cache().get(number, 5, 40, half, 1, half, natural.height * 3 / 2);
+    EXPECT_LT(squeezed.pixelSize, 40);
+    EXPECT_GE(squeezed.pixelSize, 28);
+
+    // A label that must not wrap is only shrunk, and spills when even that is not enough.
+    number.setWrap(false);
+    auto spilled = cache().get(number, 6, 40, 0, 1, half, 60);
+    EXPECT_EQ(spilled.pixelSize, 28);
+    EXPECT_GT(spilled.width, half);
+
+    // Unchanged label, box and size: drawn from the cache.
+    long before = cache().stats().rasterised;
+    cache().get(number, 6, 40, 0, 2, half, 60);
+    EXPECT_EQ(cache().stats().rasterised, before);
+}
+
 TEST_F(TextCacheTest, ANewLabelUnderAReusedIdIsRasterisedAgain) {
     auto& a = label("甲");
     cache().get(a, 9, 20, 0, 1);
