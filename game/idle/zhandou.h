@@ -60,7 +60,7 @@ public:
     void 加成计算();
     /// Ends the cycle: resets stage, gold and the heroes' bought levels and pays the rewards.
     void 轮回();
-    /// Opens the dream-dungeon entry page, or says it is still locked.
+    /// Opens the dream-dungeon screen on its entry page, or says it is still locked.
     void 载入梦境副本();
     /// Opens the gift-pack panel at this component's position.
     void 载入礼包();

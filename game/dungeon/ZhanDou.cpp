@@ -1,0 +1,442 @@
+#include "game/dungeon/ZhanDou.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/media/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/dungeon/FuBen.h"
+#include "game/dungeon/Yuan.h"
+#include "game/dungeon/ZhandouJiNeng.h"
+#include "game/dungeon/梦境宝物.h"
+#include "game/idle/TxTshanghaixianshi.h"
+#include "game/state/全局数据.h"
+#include "game/state/数值格式.h"
+#include "game/state/颜色.h"
+
+namespace {
+
+using 数值格式::取整;
+using 数值格式::通用;
+
+void 写(engine::Text* 标签, const std::string& 文本) {
+    if (标签) 标签->setText(文本);
+}
+
+void 设(engine::Slider* 条, double 值) {
+    if (条) 条->setValue(static_cast<float>(值));
+}
+
+/// current ÷ maximum; an HP bar whose maximum is 0 or less shows empty.
+double 血量比例(const 副本角色& F) { return F.最大生命值 > 0 ? F.当前生命值 / F.最大生命值 : 0; }
+
+std::string 绿字(const std::string& 百分数) { return "<color=#00FF01FF>(" + 百分数 + "%)</color>"; }
+
+}  // namespace
+
+void ZhanDou::Awake() { instance = this; }
+
+void ZhanDou::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool ZhanDou::敌人表(const std::string& 怪物类型, int T, int B, 敌人数值& 结果) {
+    const int G = 10 * T;
+    const int q = B > 0 ? 10 / B : 10;
+    const double 攻击 = static_cast<double>(B) * G;
+    const double 防御 = static_cast<double>((B * G) / 2);
+    if (怪物类型 == "喽啰") {
+        结果 = {"小怪", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
+    } else if (怪物类型 == "精英") {
+        结果 = {"精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
+    } else if (怪物类型 == "BOSS") {
+        结果 = {"BOSS", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ZhanDou::停止计时() {
+    角色速度 = 敌人速度 = 0;
+    CancelInvoke();
+}
+
+void ZhanDou::结束战斗() {
+    停止计时();
+    战斗是否开启 = false;
+    结果待定_ = false;
+}
+
+void ZhanDou::角色属性初始化(const std::string& 怪物类型) {
+    // Nothing of an earlier battle may fire into this one.
+    CancelInvoke();
+    结果待定_ = false;
+    FuBen* 副本 = FuBen::Instance();
+    if (!副本) return;
+    const 副本角色& R = 副本->角色;
+
+    // 1. The battle copy: the numbers are copied, the skill maps and the treasure list are R's own.
+    角色.名字 = R.名字;
+    角色.角色下标 = R.角色下标;
+    角色.等级 = R.等级;
+    角色.成长值 = R.成长值;
+    角色.攻击力 = R.攻击力;
+    角色.防御力 = R.防御力;
+    角色.攻击速度 = R.攻击速度;
+    角色.攻击速度成长 = R.攻击速度成长;
+    角色.攻击增幅 = R.攻击增幅;
+    角色.增加攻击力百分比 = R.增加攻击力百分比;
+    角色.增加攻击速度百分比 = R.增加攻击速度百分比;
+    角色.增加防御力百分比 = R.增加防御力百分比;
+    角色.攻击减伤百分比 = R.攻击减伤百分比;
+    角色.减伤百分比 = R.减伤百分比;
+    角色.魂力获取加成百分百 = R.魂力获取加成百分百;
+    角色.治疗加成百分比 = R.治疗加成百分比;
+    角色.毒免疫百分比 = R.毒免疫百分比;
+    角色.魂力 = R.魂力;
+    角色.毒层数 = R.毒层数;
+    角色.治疗加成 = R.治疗加成;
+    角色.战斗结算生成技能数量 = R.战斗结算生成技能数量;
+    角色.战斗结算技能选择次数 = R.战斗结算技能选择次数;
+    角色.商品打折 = R.商品打折;
+    角色.商店可刷新次数 = R.商店可刷新次数;
+    角色.商店额外出售技能 = R.商店额外出售技能;
+    角色.商店额外出售宝物 = R.商店额外出售宝物;
+    角色.最大生命值 = 角色.当前生命值 = R.最大生命值 * (1 + R.增加生命值百分比);
+    角色.每秒触发技能 = R.每秒触发技能;
+    角色.防御触发技能 = R.防御触发技能;
+    角色.攻击触发技能 = R.攻击触发技能;
+    角色.被动触发技能 = R.被动触发技能;
+    角色.宝物 = R.宝物;
+
+    // 2-4. The enemy from the table and its random skill levels.
+    const int T = 副本->总关卡数;
+    const int B = 副本->大关卡数;
+    const int G = 10 * T;
+    敌人数值 表;
+    const bool 已知类型 = 敌人表(怪物类型, T, B, 表);
+    if (已知类型) {
+        敌人.名字 = 怪物类型;
+        if (敌人图片) 敌人图片->sprite = engine::Resources::Load(表.图片);
+        敌人.攻击速度 = engine::Random::Range(表.最短攻速, 表.最长攻速 + 1);
+        敌人.最大生命值 = 敌人.当前生命值 = 表.生命值;
+        敌人.攻击力 = 表.攻击力;
+        敌人.防御力 = 表.防御力;
+        敌人.魂力 = 表.魂力;
+        敌人.成长值 = G;
+    }
+    for (int 类型 = 1; 类型 <= 4; ++类型) 敌人.技能表(类型)->clear();
+    if (已知类型) {
+        for (int i = 0; i < 表.随机技能等级; ++i) {
+            const int 类型 = engine::Random::Range(1, 5);
+            const auto& 目录 = *梦境技能目录(类型);
+            const int 下标 = engine::Random::Range(0, static_cast<int>(目录.size()));
+            敌人.技能表(类型)->提升(目录.at(static_cast<std::size_t>(下标)).技能编号);
+        }
+        for (int 类型 = 1; 类型 <= 4; ++类型)
+            for (const auto& [编号, 等级] : *敌人.技能表(类型))
+                engine::Debug::Log(梦境技能目录(类型)->at(static_cast<std::size_t>(编号)).技能名称 + "等级:" +
+                                   通用(等级));
+        engine::Debug::Log("敌人成长:" + 通用(G));
+        engine::Debug::Log("敌人攻速:" + 通用(敌人.攻击速度));
+    }
+
+    // 5. The enemy's fixed fields.
+    敌人.角色下标 = -1;
+    敌人.等级 = T;
+    敌人.攻击速度成长 = 0.1;
+    敌人.攻击增幅 = 1;
+    敌人.增加攻击力百分比 = 敌人.增加攻击速度百分比 = 敌人.增加防御力百分比 = 0;
+    敌人.减伤百分比 = 敌人.攻击减伤百分比 = 敌人.魂力获取加成百分百 = 敌人.治疗加成百分比 = 敌人.毒免疫百分比 = 0;
+    敌人.毒层数 = 敌人.治疗加成 = 0;
+    敌人.战斗结算生成技能数量 = 敌人.战斗结算技能选择次数 = 0;
+    敌人.商品打折 = 0;
+    敌人.商店可刷新次数 = 敌人.商店额外出售技能 = 敌人.商店额外出售宝物 = 0;
+
+    // 6-9.
+    被动属性技能(角色, 敌人);
+    被动属性技能(敌人, 角色);
+    InvokeRepeating(&ZhanDou::每秒技能调用, 1, 1, "每秒技能调用");
+    InvokeRepeating(&ZhanDou::更新UI, 0, 0.1, "更新UI");
+    战斗是否开启 = true;
+    被动类宝物();
+    触发一次宝物();
+}
+
+void ZhanDou::FixedUpdate() {
+    if (!战斗是否开启) return;
+    const double Ih = 角色.攻击间隔();
+    const double Ie = 敌人.攻击间隔();
+    // Progress is measured against the interval actually waited, so the bar never divides by zero.
+    设(角色攻击进度, 角色速度 / std::max(Ih, 最短间隔));
+    设(敌人攻击进度, 敌人速度 / std::max(Ie, 最短间隔));
+    if (角色速度 > std::max(Ih, 最短间隔)) {
+        角色攻击();
+        角色速度 = 0;
+    } else {
+        角色速度 += 0.02;
+    }
+    // The enemy's timer runs on in the same step even when the hero's hit has just ended the battle.
+    if (敌人速度 > std::max(Ie, 最短间隔)) {
+        敌人攻击();
+        敌人速度 = 0;
+    } else {
+        敌人速度 += 0.02;
+    }
+}
+
+void ZhanDou::普通攻击(副本角色& 攻击方, 副本角色& 受击方) {
+    攻击类技能(攻击方, 受击方);
+    扣除生命值(攻击方, 受击方, 攻击方.攻击力 * 攻击方.攻击增幅 * (1 + 攻击方.增加攻击力百分比), 0);
+    防御类技能(受击方, 攻击方);
+}
+
+void ZhanDou::角色攻击() { 普通攻击(角色, 敌人); }
+void ZhanDou::敌人攻击() { 普通攻击(敌人, 角色); }
+
+void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 伤害量, int) {
+    if (!战斗是否开启) return;
+    副本角色& Q = 受伤角色;
+    const double d = 伤害量;
+    double h;
+    if (d == 0) {
+        h = 0;  // 0 against defence 0 would be 0 ÷ 0
+    } else if (std::isinf(d)) {
+        h = d;  // an infinite hit fells its target (the reduction would make it ∞ − ∞)
+    } else {
+        const double D = Q.防御力 * (1 + Q.增加防御力百分比);
+        h = d * d / (D + d);
+        h = h - std::min(Q.减伤百分比, 0.9) * h;
+    }
+    Q.当前生命值 -= h;
+
+    if (Q.角色下标 == -1) {
+        if (h > 1) {
+            伤害飘字(h, 敌人伤害文本父组件, 0);
+            if (Q.当前生命值 <= 0 && 战斗是否开启) {
+                战斗是否开启 = false;
+                结果待定_ = true;
+                Invoke(&ZhanDou::战斗成功, 0.5, "战斗成功");
+            }
+        }
+    } else if (Q.角色下标 >= 0) {
+        伤害飘字(h, 角色伤害文本父组件, 0);
+        if (Q.当前生命值 <= 0 && 战斗是否开启) {
+            战斗是否开启 = false;
+            结果待定_ = true;
+            Invoke(&ZhanDou::战斗失败, 0.5, "战斗失败");
+        }
+    }
+}
+
+void ZhanDou::回复生命值(副本角色& F, double 治疗量) {
+    F.当前生命值 = std::min(F.最大生命值, F.当前生命值 + 治疗量 + F.治疗加成);
+}
+
+void ZhanDou::每秒技能调用() {
+    if (!战斗是否开启) return;
+    每秒类技能(角色, 敌人);
+    每秒类技能(敌人, 角色);
+    每秒类宝物();
+    if (敌人.毒层数 >= 1) 扣除生命值(角色, 敌人, 敌人.毒层数, 0);
+    if (角色.毒层数 >= 1) 扣除生命值(敌人, 角色, 角色.毒层数 - 角色.毒免疫百分比 * 角色.毒层数, 0);
+}
+
+void ZhanDou::伤害飘字(double 伤害数值, engine::RectTransform* 父组件, int 方式) {
+    if (!伤害文本预制体 || !父组件) return;
+    engine::GameObject& 数字 = gameObject().scene().instantiate(伤害文本预制体, &父组件->gameObject(), "伤害文本");
+    engine::Text* 文字 = 数字.GetComponent<engine::Text>();
+    const engine::Vector3 p = 父组件->position();
+    if (方式 == 1) {
+        数字.transform().setPosition({p.x - 100, p.y, 0});
+        if (文字) {
+            文字->setText("+" + 通用(取整(伤害数值)));
+            文字->setColor(颜色::绿色);
+        }
+    } else if (方式 == 0) {
+        const float x = engine::Random::Range(p.x * 0.5f + 50, p.x * 2 - 50);
+        const float y = engine::Random::Range(p.y - 50, p.y + 50);
+        数字.transform().setPosition({x, y, 0});
+        if (文字) {
+            文字->setText("-" + 通用(取整(伤害数值)));
+            文字->setColor(颜色::红色);
+        }
+    }
+    if (auto* 移动 = 数字.GetComponent<TxTshanghaixianshi>()) {
+        移动->速度 = 400;
+        移动->消失时间 = 1;
+    }
+}
+
+void ZhanDou::战斗成功() {
+    if (!结果待定_) return;
+    结果待定_ = false;
+    FuBen* 副本 = FuBen::Instance();
+    if (!副本) return;
+    写(宝物名称, "");
+    写(宝物说明, "");
+
+    // Soul power.
+    const int r = engine::Random::Range(30, 50);
+    const double 基数 = (1 + 角色.魂力获取加成百分百) * r;
+    double v = 0;
+    if (敌人.名字 == "喽啰")
+        v = 基数;
+    else if (敌人.名字 == "精英")
+        v = 基数 * 2;
+    else if (敌人.名字 == "BOSS")
+        v = 基数 * 5;
+    const bool 首领 = 敌人.名字 == "BOSS";
+
+    // A boss also pays a treasure the hero does not own yet, while one is left.
+    if (首领) {
+        const int p = 副本->抽取新宝物();
+        if (p < 0) {
+            engine::Debug::Log(FuBen::宝物已满文本);
+            写(宝物名称, FuBen::宝物已满文本);
+        } else {
+            engine::Debug::Log(通用(p));
+            副本->角色.宝物->push_back(p);
+            const auto& 宝物 = 梦境宝物::宝物.at(static_cast<std::size_t>(p));
+            写(宝物名称, "击败首领额外获得宝物:" + 宝物.宝物名称);
+            写(宝物说明, "宝物说明:" + 宝物.宝物描述);
+            触发一次宝物();
+        }
+    }
+    副本->角色.魂力 += 取整(v);
+
+    if (战斗成功页面) {
+        战斗成功页面->SetActive(true);
+        战斗成功页面->transform().setPosition(transform().position());
+    }
+    if (成功滑动条) 成功滑动条->setValue(1);
+
+    // Skill cards.
+    if (技能预制体 && 坐标标识) {
+        const engine::Vector3 起点 = 坐标标识->position();
+        for (int i = 0; i < 角色.战斗结算生成技能数量; ++i) {
+            const int d = engine::Random::Range(1, 5);
+            const int e = engine::Random::Range(0, static_cast<int>(梦境技能目录(d)->size()));
+            engine::GameObject& 卡 = gameObject().scene().instantiate(技能预制体, &坐标标识->gameObject(), "技能卡");
+            卡.transform().setPosition({起点.x, 起点.y - (210 / FuBen::高度缩放()) * static_cast<float>(i), 0});
+            if (auto* 卡片 = 卡.GetComponent<ZhandouJiNeng>()) {
+                卡片->技能类型 = d;
+                卡片->技能下标 = e;
+            }
+            预制体数组.push_back(&卡);
+        }
+    }
+    技能的选择次数 = 角色.战斗结算技能选择次数;
+    写(技能选择次数, "可选择次数" + 通用(技能的选择次数));
+
+    副本->英雄升级(战斗成功升级);
+
+    const std::string 魂力文本 = "获得魂力:<color=#401c44>" + 通用(v) + "</color>";
+    if (!首领) {
+        写(战斗成功文本, "战斗胜利！\n等级提升一级\n" + 魂力文本);
+        return;
+    }
+    基础& 数据 = 全局数据::数据;
+    const float g = static_cast<float>(engine::Random::Range(100, 200)) / 100.0f;
+    // The growth goes to the run's hero only while its roster place still holds that hero.
+    const auto 下标 = static_cast<std::size_t>(角色.角色下标);
+    if (角色.角色下标 >= 0 && 下标 < 数据.角色.size() && 数据.角色[下标].ID == 副本->传入角色ID &&
+        数据.角色[下标].名字 == 角色.名字)
+        数据.角色[下标].成长值 += g;
+    const int n = 副本->大关卡数;
+    数据.疾风丹 += n;
+    std::string 丹药 = "获得<color=#00FF01FF>疾风丹" + 通用(n) + "</color>个";
+    if (角色.成长值 >= FuBen::成长上限) {
+        数据.潜力丹 += n;
+        丹药 += "<color=#00FF01FF>潜力丹" + 通用(n) + "</color>个";
+    }
+    写(战斗成功文本, "成功战胜BOSS\n角色成长值永久提升:<color=#00FF01FF>" + 通用(g) + "</color>\n" + 丹药 +
+                        "\n等级提升一级\n" + 魂力文本);
+}
+
+void ZhanDou::战斗失败() {
+    if (!结果待定_) return;
+    结果待定_ = false;
+    if (!战斗失败页面) return;
+    战斗失败页面->SetActive(true);
+    战斗失败页面->transform().setPosition(transform().position());
+}
+
+void ZhanDou::更新UI() {
+    auto 面板 = [](const 副本角色& F, engine::Text* 生命, engine::Text* 攻击, engine::Text* 防御, engine::Text* 攻速,
+                 engine::Text* 治疗, engine::Text* 毒, engine::Slider* 血条) {
+        写(生命, 通用(取整(F.当前生命值)) + "/" + 通用(取整(F.最大生命值)));
+        写(攻击, "攻击力:" + 通用(取整(F.攻击力 * (1 + F.增加攻击力百分比))) + 绿字(通用(F.增加攻击力百分比 * 100)));
+        写(防御, "防御力:" + 通用(取整(F.防御力 * (1 + F.增加防御力百分比))) + 绿字(通用(F.增加防御力百分比 * 100)));
+        写(攻速, "攻击速度:" + 数值格式::格式化(F.攻击间隔(), "#0.00") + 绿字(通用(F.增加攻击速度百分比 * 100)));
+        写(治疗, "治疗加成:" + 通用(F.治疗加成));
+        写(毒, 通用(F.毒层数));
+        设(血条, 血量比例(F));
+    };
+    面板(角色, 角色生命文本, 角色攻击力文本, 角色防御力文本, 角色攻击速度文本, 角色治疗加成文本, 角色毒层数文本, 角色血条);
+    面板(敌人, 敌人生命文本, 敌人攻击力文本, 敌人防御力文本, 敌人攻击速度文本, 敌人治疗加成文本, 敌人毒层数文本, 敌人血条);
+}
+
+void ZhanDou::战斗成功退出事件() {
+    停止计时();
+    结果待定_ = false;
+    if (战斗成功页面) {
+        auto p = transform().position();
+        auto q = 战斗成功页面->transform().position();
+        战斗成功页面->transform().setPosition({p.x + 10000, q.y, 0});
+    }
+    for (engine::GameObject* 卡 : 预制体数组) 卡->Destroy();
+    预制体数组.clear();
+    FuBen* 副本 = FuBen::Instance();
+    if (副本) {
+        副本->事件触发中 = false;
+        if (副本->战斗事件) {
+            const engine::Vector3 c = 副本->Canvas ? 副本->Canvas->position() : engine::Vector3{};
+            副本->战斗事件->transform().setPosition({c.x, c.y + 10000, 0});
+            副本->战斗事件->SetActive(false);
+        }
+        if (敌人.名字 == "BOSS") {
+            if (副本->大关卡数 > 5) {
+                副本->中途退出副本();
+            } else {
+                副本->大关卡数 += 1;
+                副本->小关卡数 = 0;
+                if (Yuan* 地图 = Yuan::Instance()) 地图->初始化();
+            }
+        }
+    }
+    if (战斗成功页面) 战斗成功页面->SetActive(false);
+    gameObject().SetActive(false);
+}
+
+void ZhanDou::战斗失败退出事件() {
+    停止计时();
+    结果待定_ = false;
+    if (战斗失败页面) {
+        auto p = 战斗失败页面->transform().position();
+        战斗失败页面->transform().setPosition({p.x + 10000, p.y, 0});
+    }
+    for (engine::GameObject* 卡 : 预制体数组) 卡->Destroy();
+    预制体数组.clear();
+    if (Yuan* 地图 = Yuan::Instance()) 地图->销毁地图();
+    if (FuBen* 副本 = FuBen::Instance()) 副本->退出事件();
+    if (战斗失败页面) 战斗失败页面->SetActive(false);
+}
+
+// The skill and treasure effects. Each is called at its moment of the battle and acts on the two battle
+// fighters (the one-time treasures on the run fighter FuBen.角色); they hold no behaviour yet.
+void ZhanDou::攻击类技能(副本角色&, 副本角色&) {}
+void ZhanDou::防御类技能(副本角色&, 副本角色&) {}
+void ZhanDou::每秒类技能(副本角色&, 副本角色&) {}
+void ZhanDou::被动属性技能(副本角色&, 副本角色&) {}
+void ZhanDou::被动类宝物() {}
+void ZhanDou::触发一次宝物() {}
+void ZhanDou::每秒类宝物() {}
+void ZhanDou::点击攻击宝物() {}

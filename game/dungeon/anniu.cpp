@@ -1,0 +1,58 @@
+#include "game/dungeon/anniu.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/dungeon/FuBen.h"
+#include "game/dungeon/ShanDian.h"
+#include "game/dungeon/SuiJi.h"
+#include "game/dungeon/XiuXI.h"
+#include "game/dungeon/Yuan.h"
+#include "game/dungeon/ZhanDou.h"
+
+namespace {
+
+void 可点(engine::GameObject* 节点, bool 是否) {
+    if (!节点) return;
+    if (auto* b = 节点->GetComponent<engine::Button>()) b->interactable = 是否;
+}
+
+}  // namespace
+
+void anniu::点击() {
+    FuBen* 副本 = FuBen::Instance();
+    if (!副本 || 副本->事件触发中) return;
+    副本->事件触发中 = true;
+    副本->小关卡数 += 1;
+    副本->总关卡数 += 1;
+
+    // Open the page first so that its component is awake, then start the event.
+    auto 打开 = [&](engine::GameObject* 页面) {
+        if (!页面) return;
+        页面->SetActive(true);
+        if (副本->Canvas) 页面->transform().setPosition(副本->Canvas->position());
+    };
+    if (触发事件 == "休息事件") {
+        打开(副本->休息事件);
+        if (XiuXI* 休息 = XiuXI::Instance()) 休息->按钮禁用(true);
+    } else if (触发事件 == "随机事件") {
+        打开(副本->随机事件);
+        if (SuiJi* 随机 = SuiJi::Instance()) 随机->随机事件初始化();
+    } else if (触发事件 == "喽啰事件" || 触发事件 == "boss事件") {
+        打开(副本->战斗事件);
+        if (ZhanDou* 战斗 = ZhanDou::Instance()) 战斗->角色属性初始化(触发事件 == "喽啰事件" ? "喽啰" : "BOSS");
+    } else if (触发事件 == "商店事件") {
+        打开(副本->商店事件);
+        if (ShanDian* 商店 = ShanDian::Instance()) {
+            商店->商店商品载入();
+            商店->商店神秘大礼包载入();
+            商店->技能文本刷新();
+        }
+    }
+
+    if (Yuan* 地图 = Yuan::Instance()) {
+        const auto 层 = static_cast<std::size_t>(标识[0]);
+        if (层 < 地图->事件.size())
+            for (engine::GameObject* 节点 : 地图->事件[层].事件) 可点(节点, false);
+    }
+    for (engine::GameObject* 节点 : 下个点亮) 可点(节点, true);
+}

@@ -1,0 +1,13 @@
+// The defence dungeon skills (kind 2, six entries): they answer each normal attack their owner takes. Rebuilt with new entries at every run start.
+#pragma once
+
+#include <vector>
+
+#include "game/dungeon/梦境副本技能类型.h"
+
+struct 梦境防御类技能 {
+    static inline std::vector<梦境副本技能类型> 技能;
+
+    /// Replaces the catalogue with fresh entries in number order.
+    static void 构建();
+};
