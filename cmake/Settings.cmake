@@ -4,7 +4,7 @@ set(GUAJI_SAVE_KEY "xQ7#kP2" CACHE STRING "Save scramble key: exactly 7 characte
 set(GUAJI_SERVER_ADDRESS "127.0.0.1" CACHE STRING "Announcement server IPv4 address (env GUAJI_SERVER_ADDRESS)")
 set(GUAJI_TIME_ENDPOINT "http://127.0.0.1:8088/time" CACHE STRING "Network time endpoint (env GUAJI_TIME_ENDPOINT)")
 set(GUAJI_COMMUNITY_LINK "https://example.org/guaji-community" CACHE STRING "Community group link (env GUAJI_COMMUNITY_LINK)")
-set(GUAJI_AD_PLACEMENT "guaji-rewarded-1" CACHE STRING "Rewarded-video placement code (env GUAJI_AD_PLACEMENT)")
+set(GUAJI_AD_PLACEMENT "945318206" CACHE STRING "Rewarded-video ad unit code, 9 digits (env GUAJI_AD_PLACEMENT)")
 
 string(LENGTH "${GUAJI_SAVE_KEY}" _key_len)
 if(NOT _key_len EQUAL 7)

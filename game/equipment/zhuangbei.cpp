@@ -145,13 +145,15 @@ int zhuangbei::类型下标(const std::string& 类型名称) {
 
 void zhuangbei::选择得宝箱(int 宝箱类型) { 开启宝箱(宝箱类型, "魂晶"); }
 
-/// The bag limit is checked before the price, so a full bag refuses even a chest paid in diamonds.
+/// The bag limit is checked before the price, so a full bag refuses even a chest paid in diamonds or a
+/// free one. A free chest ("免费") is neither checked against nor charged soul crystals.
 /// A refusal changes nothing. The price is 64-bit, so an absurd chest level cannot wrap it into a
 /// payable one.
 void zhuangbei::开启宝箱(int 宝箱类型, const std::string& 货币类型) {
     基础& d = 全局数据::数据;
-    const bool 钻石 = 货币类型 == "钻石";
-    const std::int64_t 价格 = 钻石 && 宝箱类型 == 3 ? 0 : 宝箱价格(宝箱类型, d.宝箱等级);
+    const bool 钻石 = 货币类型 == 钻石标签;
+    const bool 免费 = 货币类型 == 免费标签;
+    const std::int64_t 价格 = (钻石 && 宝箱类型 == 3) || 免费 ? 0 : 宝箱价格(宝箱类型, d.宝箱等级);
     if (装备总数() >= 装备上限) {
         提示(装备已满提示);
         return;

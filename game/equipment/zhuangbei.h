@@ -3,7 +3,7 @@
 // methods (opening a chest, the affix draws, the chest level arrows) use no per-card field, so any
 // instance serves; the reward panel opens its chests through `Instance()`.
 //
-// Chest opening pays soul crystals (魂晶), makes one random item — a kind, a level, the kind's base
+// Chest opening pays soul crystals (魂晶) (nothing with the tags "钻石" for the diamond chest and "免费"), makes one random item — a kind, a level, the kind's base
 // affix and 0 to 3 random affixes by the chest's grade — appends it to the save list of its kind and
 // pops it up on the new-item card. The random draws come in a fixed order: kind, affix count, base
 // value, icon number, then code and value of each random affix.
@@ -87,6 +87,10 @@ public:
     static constexpr int 装备上限 = 20;
     /// Price of a chest type outside 0 to 3.
     static constexpr int 无效宝箱价格 = 999999999;
+    /// The currency tag of a chest the caller has already paid in diamonds (type 3 costs nothing here).
+    static constexpr const char* 钻石标签 = "钻石";
+    /// The currency tag of a free chest (the shop's reward): no price, the level from 宝箱等级.
+    static constexpr const char* 免费标签 = "免费";
     static constexpr const char* 装备已满提示 = "装备已到上限，请先出售多余的装备。";
     static constexpr const char* 魂晶不足提示 = "购买失败，魂晶不足！";
 

@@ -196,7 +196,7 @@ zhuangbeishuxingxianshi& 详情卡(GameObject& 内容, engine::RectTransform& �
 
 }  // namespace
 
-部件 构建(GameObject& 内容) {
+部件 构建(GameObject& 内容, GameObject* 弹出层) {
     部件 结果;
 
     标签(内容, "魂晶标签", {-440, 900, 0}, {110, 70}, "魂晶", 左文);
@@ -241,7 +241,7 @@ zhuangbeishuxingxianshi& 详情卡(GameObject& 内容, engine::RectTransform& �
         });
 
     auto& 中心 = 矩形(内容, "中心位置", {}, {});
-    结果.新装备 = &新装备卡(内容, 中心.transform());
+    结果.新装备 = &新装备卡(弹出层 ? *弹出层 : 内容, 中心.transform());
     结果.详情 = &详情卡(内容, 中心.transform(), 结果.对比);
 
     // The totals follow the items whatever page is shown, so they live on the page itself, which stays

@@ -32,7 +32,9 @@ struct 部件 {
 };
 
 /// Builds the page into `内容` (the page's content object, 1080 × 2160 reference units centred on the
-/// page, its title at the top). The cards are parked to the left until they are opened.
-部件 构建(engine::GameObject& 内容);
+/// page, its title at the top). The cards are parked to the left until they are opened. The new-item
+/// card goes into `弹出层` when given (an object that stays on above every page, so a chest opened from
+/// another page shows its item at once), else into `内容`.
+部件 构建(engine::GameObject& 内容, engine::GameObject* 弹出层 = nullptr);
 
 }  // namespace 装备界面

@@ -76,8 +76,8 @@ const std::array<页说明, 页数> 页表 = {{
     }
     nav.角色按钮->SetIsOnWithoutNotify(true);
     nav.连接按钮();
-    // Hero, equipment and shop wait for their tab; the character and spirit contents stay on.
-    for (std::size_t i = 英雄; i < 页数; ++i) pages[i].内容->SetActive(false);
+    // Every content stays on while the scene wakes, so the components of all pages exist from the start;
+    // the bar's Start then switches off the hero, equipment and shop contents until their tab is chosen.
     return nav;
 }
 

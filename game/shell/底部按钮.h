@@ -3,7 +3,10 @@
 //
 // A shown page is opaque and takes input; the others are transparent and take none. The character and
 // spirit page contents stay switched on whatever page is shown, so their components keep running; the
-// hero, equipment and shop contents are on only while their own page is shown.
+// hero, equipment and shop contents are on only while their own page is shown. The scene builds every
+// content switched on, so the components on them wake with the scene (the shop opens chests and recruits
+// heroes through them before their pages were ever opened); the bar's Start then switches off the
+// contents of the pages not shown.
 #pragma once
 
 #include <array>
@@ -34,6 +37,9 @@ public:
     engine::Toggle* 装备按钮 = nullptr;       ///< equipment tab
     engine::Toggle* 商店按钮 = nullptr;       ///< shop tab
     int 上次选中 = 0;  ///< last page shown: 0 character, 1 spirit, 2 hero, 3 equipment, 4 shop
+
+    /// Shows the page of 上次选中 and switches the other pages' contents off.
+    void Start() override;
 
     void 显示角色();
     void 显示灵气();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "构建设置.h"
@@ -9,6 +10,9 @@
 namespace 运行设置 {
 
 namespace {
+std::string 广告失败覆盖;
+bool 有广告失败覆盖 = false;
+
 std::string 读取(const char* 变量, const char* 默认值) {
     const char* v = std::getenv(变量);
     return v && *v ? std::string(v) : std::string(默认值);
@@ -27,5 +31,12 @@ std::string 服务器地址() { return 读取("GUAJI_SERVER_ADDRESS", 构建设�
 std::string 时间接口() { return 读取("GUAJI_TIME_ENDPOINT", 构建设置::时间接口); }
 std::string 社区链接() { return 读取("GUAJI_COMMUNITY_LINK", 构建设置::社区链接); }
 std::string 广告位() { return 读取("GUAJI_AD_PLACEMENT", 构建设置::广告位); }
+
+std::string 广告失败() { return 有广告失败覆盖 ? 广告失败覆盖 : 读取("GUAJI_AD_FAIL", ""); }
+
+void 设定广告失败(std::string 方式) {
+    广告失败覆盖 = std::move(方式);
+    有广告失败覆盖 = true;
+}
 
 }  // namespace 运行设置

@@ -1,6 +1,6 @@
 // The build-time settings as the game reads them: each value compiled in from the build, unless the
 // environment variable of the same name (GUAJI_SAVE_KEY, GUAJI_SERVER_ADDRESS, GUAJI_TIME_ENDPOINT,
-// GUAJI_COMMUNITY_LINK, GUAJI_AD_PLACEMENT) is set, which tests and local servers use.
+// GUAJI_COMMUNITY_LINK, GUAJI_AD_PLACEMENT, GUAJI_AD_FAIL) is set, which tests and local servers use.
 #pragma once
 
 #include <string>
@@ -14,5 +14,9 @@ std::string 服务器地址();
 std::string 时间接口();
 std::string 社区链接();
 std::string 广告位();
+/// How the game's own video service is told to fail: "load", "verify" or "" (GUAJI_AD_FAIL, or the
+/// value given to 设定广告失败, which --ad-fail uses).
+std::string 广告失败();
+void 设定广告失败(std::string 方式);
 
 }  // namespace 运行设置

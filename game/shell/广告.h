@@ -1,0 +1,86 @@
+// The reward panel of the shop: a confirmation panel that remembers the reward chosen (广告ID), grants
+// it on confirmation and then blocks every reward button for a shared 60 s cooldown; it also sells the
+// six diamond purchases, whose prices double (gold, hero, chest) or grow by one (pills, essence) with
+// each purchase of the day.
+//
+// The five rewards: 1 diamonds (today's count + 1, at most 10 a day), 2 two hours of idle gold, 3 a
+// free hero, 4 a free diamond chest, 5 double income (twice the time left plus an hour). The panel
+// lives on an object that stays on, so the cooldown runs down whatever page is shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+struct 基础;
+class guanggao;
+class jiachenglei;
+
+class 广告 : public engine::Component {
+public:
+    engine::RectTransform* canvas = nullptr;          ///< the panel is shown at this transform's position
+    engine::Text* 广告描述 = nullptr;                 ///< the panel's description of the diamond reward
+    engine::Text* 奖励说明 = nullptr;                 ///< what the chosen reward gives (shown instead of 广告描述)
+    guanggao* 视频广告 = nullptr;                     ///< the video glue that also opens this panel
+    std::vector<engine::GameObject*> 按钮数组;        ///< the reward buttons, diamond reward first; child "Text"
+    int 广告ID = 0;                                   ///< the reward chosen, 0 for none
+    double 广告冷却时间 = 0;                          ///< cooldown seconds left, shared by every reward button
+    engine::Text* 离线需要的钻石文本 = nullptr;       ///< price of the gold pack
+    engine::Text* 英雄需要的钻石文本 = nullptr;       ///< price of a hero
+    engine::Text* 装备需要的钻石文本 = nullptr;       ///< price of a chest
+    engine::Text* 潜力丹需要的钻石文本 = nullptr;     ///< price of a potential pill
+    engine::Text* 疾风丹需要的钻石文本 = nullptr;     ///< price of two wind pills
+    engine::Text* 精魄需要的钻石文本 = nullptr;       ///< price of an essence
+    engine::GameObject* 英雄界面 = nullptr;           ///< hero page contents, switched on around a hero purchase
+    engine::GameObject* 装备界面 = nullptr;           ///< equipment page contents, switched on around a chest purchase
+    engine::GameObject* 角色界面 = nullptr;           ///< character page; nothing uses it
+
+    static constexpr double 冷却秒数 = 60;
+    /// Diamond rewards a day; the eleventh is refused.
+    static constexpr int 钻石奖励上限 = 10;
+    static constexpr const char* 上限提示 = "今日钻石奖励已领完(10/10)，明天再来吧！";
+    static constexpr const char* 钻石不够提示 = "钻石不够！购买失败！";
+    static constexpr const char* 英雄购买失败提示 = "钻石不够,或英雄数量已达上限！购买失败！";
+    static constexpr const char* 装备购买失败提示 = "钻石不够或装备栏不足！购买失败！";
+
+    /// Counts the cooldown down and rewrites the buttons, the description and the six prices.
+    void FixedUpdate() override;
+
+    /// Shows the panel at the canvas with reward `id` chosen.
+    void 显示按钮(int id);
+    /// Parks the panel 7000 units right of the canvas and forgets the reward.
+    void 关闭按钮();
+    /// Grants the chosen reward, if any, and closes.
+    void 确定观看();
+    /// Grants reward 广告ID (see the table at the top).
+    void 观看广告();
+    /// Diamond purchase `id` (1 gold pack, 2 hero, 3 chest, 4 potential pill, 5 wind pills, 6 essence):
+    /// the condition and the price are checked before anything is taken.
+    void 钻石购买(int id);
+
+    /// The panel's text for the starter pack's video claim.
+    static constexpr const char* 礼包视频说明 = "观看一段广告视频，再领一次新手礼包";
+    /// What reward `id` gives, as its button and the panel say it.
+    static std::string 奖励名称(int id);
+    /// The label of the diamond reward button for `今日次数` rewards taken today.
+    static std::string 钻石按钮文字(int 今日次数);
+    /// 广告描述 for `今日次数` rewards taken today; the count left never reads below 0.
+    static std::string 描述文字(int 今日次数);
+    /// Adds two hours of idle gold of every hero, deployed or not, hero by hero, with the equipment
+    /// totals `J` (none: all 0).
+    static void 加两小时金币(基础& 数据, const jiachenglei* J);
+    /// True (and nothing shown) while diamond rewards are left today; else shows the cap message.
+    static bool 钻石奖励可领(const 基础& 数据);
+
+private:
+    void 刷新按钮();
+
+    std::vector<std::string> 原文字;  ///< each button's own caption, restored after the cooldown
+};
