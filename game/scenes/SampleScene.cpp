@@ -10,12 +10,16 @@
 #include "game/idle/zhandou.h"
 #include "game/scenes/控件.h"
 #include "game/scenes/提示框.h"
+#include "game/scenes/商店界面.h"
 #include "game/scenes/灵气界面.h"
+#include "game/scenes/礼包界面.h"
+#include "game/scenes/视频画面.h"
 #include "game/scenes/装备界面.h"
 #include "game/scenes/英雄界面.h"
 #include "game/scenes/角色界面.h"
 #include "game/scenes/设置面板.h"
 #include "game/scenes/页签栏.h"
+#include "game/shell/libao.h"
 #include "game/shell/声音.h"
 #include "game/shell/键盘操作.h"
 #include "game/state/TXTwenben.h"
@@ -79,8 +83,15 @@ void 构建(engine::Scene& scene) {
     const 角色界面::部件 角色 = 角色界面::构建(*pages[页签栏::角色].内容,
                                                 {.存档 = &store, .剑击声音 = 声音.音效, .确定轮回 = 提示.确定轮回});
     灵气界面::构建(*pages[页签栏::灵气].内容, canvas.transform());
-    装备界面::构建(*pages[页签栏::装备].内容);
+    // The new-item card sits on the canvas, over every page: the shop opens chests too.
+    装备界面::构建(*pages[页签栏::装备].内容, &canvas);
     英雄界面::构建(*pages[页签栏::英雄].内容, canvas, 角色.英雄.列表);
+
+    // The shop's reward panel, the gift pack and the video come above the pages and the other dialogs.
+    商店界面::构建(*pages[页签栏::商店].内容, canvas, pages[页签栏::英雄].内容, pages[页签栏::装备].内容,
+                 pages[页签栏::角色].内容);
+    控件::接(*角色.战斗, &zhandou::礼包界面, &礼包界面::构建(canvas, canvas).gameObject());
+    视频画面::构建(canvas);
 
     auto& guide = canvas.createChild("新手引导");
     guide.SetActive(false);

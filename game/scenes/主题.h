@@ -133,6 +133,9 @@ inline constexpr std::array<Color, 4> 箱体{Color{0.55f, 0.35f, 0.17f, 1}, Colo
 inline constexpr std::array<Color, 4> 箱饰{Color{0.36f, 0.22f, 0.10f, 1}, Color{0.45f, 0.60f, 0.50f, 1},
                                            Color{0.70f, 0.45f, 0.05f, 1}, Color{0.85f, 0.97f, 1.00f, 1}};
 
+// ---- the shop and the video ----
+inline constexpr Color 视频底{0.02f, 0.02f, 0.04f, 1};  ///< the full-screen video (opaque)
+
 // ---- placeholder art ----
 inline constexpr Color 橙色底图{0.90f, 0.55f, 0.16f, 1};  ///< the orange button background
 inline constexpr Color 底图{0.27f, 0.35f, 0.47f, 1};      ///< every other button and bar background

@@ -107,9 +107,9 @@ GameObject& 占位面板(GameObject& parent, const std::string& name, const std:
     英雄列表::构建伤害统计(页面内容, -420, 330, &页面内容.transform());
     英雄列表::构建伤害数字(页面内容, BOSS位置.y);
 
-    // Stand-ins for the dungeon entry page and the gift-pack panel until those screens are built.
+    // A stand-in for the dungeon entry page until that screen is built. The gift-pack panel is the
+    // scene's (it covers every page).
     控件::接(战斗, &zhandou::梦境副本, &占位面板(页面内容, "梦境副本", "梦境副本"));
-    控件::接(战斗, &zhandou::礼包界面, &占位面板(页面内容, "礼包界面", "礼包"));
     return 结果;
 }
 

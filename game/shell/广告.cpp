@@ -79,6 +79,10 @@ void 广告::FixedUpdate() {
     写(潜力丹需要的钻石文本, 通用(数据.商店潜力丹出售次数 + 1));
     写(疾风丹需要的钻石文本, 通用(数据.商店疾风丹出售次数 + 1));
     写(精魄需要的钻石文本, 通用(数据.商店精魄出售次数 + 1));
+    写(拥有钻石文本, 通用(数据.钻石));
+    const std::array<int, 6> 今日 = {数据.离线奖励广告观看次数, 数据.英雄广告观看次数, 数据.装备广告观看次数,
+                                     数据.商店潜力丹出售次数, 数据.商店疾风丹出售次数, 数据.商店精魄出售次数};
+    for (std::size_t i = 0; i < 今日.size(); ++i) 写(今日次数文本[i], "今日已购" + 通用(今日[i]) + "次");
 }
 
 /// While the cooldown runs every button is off and shows the seconds left; afterwards each button gets

@@ -8,6 +8,7 @@
 // lives on an object that stays on, so the cooldown runs down whatever page is shown.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     engine::Text* 潜力丹需要的钻石文本 = nullptr;     ///< price of a potential pill
     engine::Text* 疾风丹需要的钻石文本 = nullptr;     ///< price of two wind pills
     engine::Text* 精魄需要的钻石文本 = nullptr;       ///< price of an essence
+    engine::Text* 拥有钻石文本 = nullptr;             ///< the player's diamonds
+    std::array<engine::Text*, 6> 今日次数文本{};       ///< today's count of each diamond purchase
     engine::GameObject* 英雄界面 = nullptr;           ///< hero page contents, switched on around a hero purchase
     engine::GameObject* 装备界面 = nullptr;           ///< equipment page contents, switched on around a chest purchase
     engine::GameObject* 角色界面 = nullptr;           ///< character page; nothing uses it

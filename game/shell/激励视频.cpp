@@ -50,7 +50,7 @@ void 激励视频::Awake() {
     失败 = 解析失败方式(运行设置::广告失败());
     令牌 = std::make_shared<激励视频*>(this);
     if (画面) 画面->SetActive(false);
-    if (提示) 提示->gameObject().SetActive(false);
+    if (提示框) 提示框->SetActive(false);
     engine::RewardVideoService::setCurrent(this);
 }
 
@@ -72,7 +72,7 @@ void 激励视频::FixedUpdate() {
 
     if (提示剩余 > 0) {
         提示剩余 -= 步长;
-        if (提示剩余 <= 0 && 提示) 提示->gameObject().SetActive(false);
+        if (提示剩余 <= 0 && 提示框) 提示框->SetActive(false);
     }
     if (!播放中) return;
     if (!看完) {
@@ -116,9 +116,8 @@ void 激励视频::load(const engine::RewardVideoRequest& request, std::shared_p
 }
 
 void 激励视频::toast(const std::string& text) {
-    if (!提示) return;
-    提示->setText(text);
-    提示->gameObject().SetActive(true);
+    if (提示) 提示->setText(text);
+    if (提示框) 提示框->SetActive(true);
     提示剩余 = 提示秒数;
 }
 

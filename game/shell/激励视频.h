@@ -36,7 +36,8 @@ public:
     engine::Image* 动画 = nullptr;            ///< the placeholder picture that moves while the video plays
     engine::GameObject* 跳过按钮 = nullptr;   ///< on while the countdown runs
     engine::GameObject* 关闭按钮 = nullptr;   ///< on once the countdown has run out
-    engine::Text* 提示 = nullptr;             ///< the service's own toast label
+    engine::GameObject* 提示框 = nullptr;     ///< the toast, off while there is none
+    engine::Text* 提示 = nullptr;             ///< the toast's text
 
     double 加载秒数 = 1.0;   ///< from load to the loaded report
     double 缓存秒数 = 0.5;   ///< from loaded to cached

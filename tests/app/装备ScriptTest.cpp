@@ -66,10 +66,10 @@ TEST(装备脚本, 窗口里开箱重启后装备新物品) {
                                     "click " + 页 + "宝箱界面/钻石宝箱\n"
                                     "print " + 页 + "魂晶\n"
                                     "print " + 页 + "背包\n"
-                                    "print " + 页 + "zhuangbeixianshi/面板/装备名称\n"
-                                    "print " + 页 + "zhuangbeixianshi/面板/装备属性\n"
+                                    "print Canvas/zhuangbeixianshi/面板/装备名称\n"
+                                    "print Canvas/zhuangbeixianshi/面板/装备属性\n"
                                     "screenshot " + dir.file("新装备.png") + "\n"
-                                    "click " + 页 + "zhuangbeixianshi\n"
+                                    "click Canvas/zhuangbeixianshi\n"
                                     "wait 1.2\n"
                                     "quit\n");
     auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("开箱.txt")}, 窗口);
@@ -90,8 +90,8 @@ TEST(装备脚本, 窗口里开箱重启后装备新物品) {
             新 = &列表->front();
         }
     ASSERT_NE(新, nullptr) << "the chest gave one item";
-    EXPECT_EQ(文字(r.out, 页 + "zhuangbeixianshi/面板/装备名称"), 新->装备名称);
-    const std::string 属性 = 文字(r.out, 页 + "zhuangbeixianshi/面板/装备属性");
+    EXPECT_EQ(文字(r.out, "Canvas/zhuangbeixianshi/面板/装备名称"), 新->装备名称);
+    const std::string 属性 = 文字(r.out, "Canvas/zhuangbeixianshi/面板/装备属性");
     EXPECT_EQ(static_cast<std::size_t>(std::count(属性.begin(), 属性.end(), '\\')), 新->装备属性.size())
         << "one line per affix: " << 属性;
     EXPECT_FALSE(新->是否装备);

@@ -402,6 +402,8 @@ TEST_F(战斗测试, 梦境副本未解锁时提示) {
 }
 
 TEST_F(战斗测试, 礼包界面移到战斗的位置) {
+    战斗->礼包界面 = &scene->createObject("礼包界面");
+    战斗->礼包界面->SetActive(false);
     战斗->礼包界面->transform().localPosition = {4000, -300, 0};
     战斗->载入礼包();
     EXPECT_TRUE(战斗->礼包界面->activeSelf());

@@ -38,7 +38,11 @@
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
 #include "game/scenes/主场景夹具.h"
+#include "game/shell/guanggao.h"
+#include "game/shell/libao.h"
 #include "game/shell/底部按钮.h"
+#include "game/shell/广告.h"
+#include "game/shell/激励视频.h"
 #include "game/shell/设置.h"
 #include "game/shell/键盘操作.h"
 #include "game/state/TXTwenben.h"
@@ -232,6 +236,23 @@ const std::map<std::string, 组件说明>& 接线表() {
            字("鞋子是否选中", &zhuangbei::鞋子是否选中), 字("手套是否选中", &zhuangbei::手套是否选中),
            字("宝箱是否选中", &zhuangbei::宝箱是否选中), 字("宝箱等级文本", &zhuangbei::宝箱等级文本)}}},
         {"jiachenglei", {类型<jiachenglei>(), 1, {}}},  // reads the save only
+        // ---- shop ----
+        {"广告",
+         {类型<广告>(), 1,
+          {字("canvas", &广告::canvas), 字("广告描述", &广告::广告描述), 字("奖励说明", &广告::奖励说明),
+           字("视频广告", &广告::视频广告), 字("按钮数组", &广告::按钮数组, 5), 字("离线需要的钻石文本", &广告::离线需要的钻石文本),
+           字("英雄需要的钻石文本", &广告::英雄需要的钻石文本), 字("装备需要的钻石文本", &广告::装备需要的钻石文本),
+           字("潜力丹需要的钻石文本", &广告::潜力丹需要的钻石文本), 字("疾风丹需要的钻石文本", &广告::疾风丹需要的钻石文本),
+           字("精魄需要的钻石文本", &广告::精魄需要的钻石文本), 字("拥有钻石文本", &广告::拥有钻石文本),
+           字("今日次数文本", &广告::今日次数文本), 字("英雄界面", &广告::英雄界面), 字("装备界面", &广告::装备界面),
+           字("角色界面", &广告::角色界面)}}},
+        {"guanggao", {类型<guanggao>(), 1, {字("广告确定界面", &guanggao::广告确定界面)}}},
+        {"libao", {类型<libao>(), 1, {字("新手礼包", &libao::新手礼包), 字("canvas", &libao::canvas)}}},
+        {"激励视频",
+         {类型<激励视频>(), 1,
+          {字("画面", &激励视频::画面), 字("倒计时", &激励视频::倒计时), 字("动画", &激励视频::动画),
+           字("跳过按钮", &激励视频::跳过按钮), 字("关闭按钮", &激励视频::关闭按钮), 字("提示框", &激励视频::提示框),
+           字("提示", &激励视频::提示)}}},
         {"zhuangbeixianshi",
          {类型<zhuangbeixianshi>(), 1,
           {字("装备名称", &zhuangbeixianshi::装备名称), 字("装备属性", &zhuangbeixianshi::装备属性),

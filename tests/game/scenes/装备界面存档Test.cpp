@@ -61,10 +61,10 @@ TEST_F(装备界面存档Test, 开箱装备后重启仍在) {
     EXPECT_EQ(d.魂晶, 1000 - 40);
     EXPECT_EQ(文字(页 + "背包"), "3/20");
     const engine::Vector3 中心 = 物体(页 + "中心位置").transform().position();
-    EXPECT_EQ(物体(页 + "zhuangbeixianshi").transform().position().x, 中心.x) << "the new item pops up";
-    EXPECT_FALSE(文字(页 + "zhuangbeixianshi/面板/装备属性").empty());
-    点(页 + "zhuangbeixianshi");
-    EXPECT_LT(物体(页 + "zhuangbeixianshi").transform().position().x, 中心.x - 3000);
+    EXPECT_EQ(物体("Canvas/zhuangbeixianshi").transform().position().x, 中心.x) << "the new item pops up";
+    EXPECT_FALSE(文字("Canvas/zhuangbeixianshi/面板/装备属性").empty());
+    点("Canvas/zhuangbeixianshi");
+    EXPECT_LT(物体("Canvas/zhuangbeixianshi").transform().position().x, 中心.x - 3000);
 
     // Equip the gloves and the new item wherever it went.
     点(页 + "页签/装备");

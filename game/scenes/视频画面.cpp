@@ -1,0 +1,44 @@
+#include "game/scenes/视频画面.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/scenes/控件.h"
+#include "game/shell/激励视频.h"
+
+namespace 视频画面 {
+
+namespace {
+namespace 色 = 主题::色;
+namespace 字号 = 主题::字号;
+}  // namespace
+
+激励视频& 构建(engine::GameObject& canvas) {
+    const engine::Vector2 满屏 = canvas.transform().size;
+    auto& 服务物体 = 控件::矩形(canvas, "激励视频", {}, 满屏);
+    auto& 服务 = 服务物体.AddComponent<激励视频>();
+
+    auto& 画面 = 控件::色块(服务物体, "画面", {}, 满屏, 色::视频底).gameObject();
+    服务.画面 = &画面;
+    控件::标签(画面, "标题", {0, 700, 0}, {900, 100}, "广告视频", {.字号 = 字号::特大, .颜色 = 色::标题金});
+    auto& 动画 = 控件::色块(画面, "动画", {0, 200, 0}, {360, 360}, 色::按钮);
+    动画.raycastTarget = false;
+    服务.动画 = &动画;
+    控件::标签(画面, "说明", {0, -150, 0}, {900, 80}, "看完视频即可获得奖励", {.颜色 = 色::次要文字});
+    服务.倒计时 = &控件::标签(画面, "倒计时", {330, 1060, 0}, {340, 90}, {}, {.字号 = 字号::大, .颜色 = 色::金色});
+    auto& 跳过 = 控件::按钮(画面, "跳过", {-390, 1060, 0}, {240, 100}, "跳过", {.底色 = 色::关闭});
+    跳过.onClick.AddListener([&服务] { 服务.跳过(); });
+    服务.跳过按钮 = &跳过.gameObject();
+    auto& 关闭 = 控件::按钮(画面, "关闭", {-390, 1060, 0}, {240, 100}, "关闭 ×", {.底色 = 色::红按钮});
+    关闭.onClick.AddListener([&服务] { 服务.关闭(); });
+    服务.关闭按钮 = &关闭.gameObject();
+    auto& 操作栏 = 控件::按钮(画面, "操作栏", {0, -900, 0}, {960, 180}, "了解详情  >", {.底色 = 色::确定, .字号 = 字号::大});
+    操作栏.onClick.AddListener([&服务] { 服务.点击操作栏(); });
+
+    auto& 提示框 = 控件::色块(服务物体, "提示", {0, -600, 0}, {900, 110}, 色::遮罩);
+    提示框.raycastTarget = false;
+    服务.提示框 = &提示框.gameObject();
+    服务.提示 = &控件::标签(提示框.gameObject(), "文字", {}, {880, 100}, {}, {.字号 = 字号::小});
+    return 服务;
+}
+
+}  // namespace 视频画面
