@@ -1,8 +1,13 @@
 #include "Options.h"
 
 #include <charconv>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -11,6 +16,11 @@ bool parseSeconds(const std::string& text, double& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0;
 }
+
+// Game time is counted in microseconds: outside this range a run would never end (a length that
+// rounds to no time at all, or one past the 64-bit count).
+constexpr double kMinSeconds = 0.001;
+constexpr double kMaxSeconds = 1e9;
 
 bool parseSeed(const std::string& text, std::uint32_t& out) {
     const char* end = text.data() + text.size();
@@ -46,8 +56,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seconds") {
             const std::string* v = value("一个秒数");
             if (!v) return std::nullopt;
-            if (!parseSeconds(*v, o.seconds)) {
-                error = "选项 --seconds 需要一个正数秒数, 收到: " + *v;
+            if (!parseSeconds(*v, o.seconds) || o.seconds < kMinSeconds || o.seconds > kMaxSeconds) {
+                error = "选项 --seconds 需要 0.001 到 1000000000 之间的秒数, 收到: " + *v;
                 return std::nullopt;
             }
         } else if (a == "--seed") {
@@ -79,8 +89,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--report") {
             const std::string* v = value("一个秒数");
             if (!v) return std::nullopt;
-            if (!parseSeconds(*v, o.report) || o.report < 0.02) {
-                error = "选项 --report 需要不小于 0.02 的秒数, 收到: " + *v;
+            if (!parseSeconds(*v, o.report) || o.report < 0.02 || o.report > kMaxSeconds) {
+                error = "选项 --report 需要 0.02 到 1000000000 之间的秒数, 收到: " + *v;
                 return std::nullopt;
             }
         } else if (a == "--window") {
@@ -111,11 +121,39 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     return o;
 }
 
+bool checkDataFolder(const std::string& dir, std::string& error) {
+    // A component longer than the system allows can never be created or searched.
+    for (std::size_t begin = 0; begin <= dir.size();) {
+        std::size_t end = dir.find('/', begin);
+        if (end == std::string::npos) end = dir.size();
+        if (end - begin > NAME_MAX) {
+            error = "存档目录 " + dir + " 不可用: 其中一段名字超过 " + std::to_string(NAME_MAX) + " 字节";
+            return false;
+        }
+        begin = end + 1;
+    }
+    struct stat info {};
+    if (::stat(dir.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;  // made when the game starts
+        error = "存档目录 " + dir + " 不可用: " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        error = "存档目录 " + dir + " 不是目录";
+        return false;
+    }
+    if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
+        error = "存档目录 " + dir + " 不可用 (需要读、写和进入的权限): " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 std::string usageText() {
     return "用法: guaji [选项]\n"
            "  --data-dir DIR     存档目录 (默认: $GUAJI_DATA_DIR, 否则 $XDG_DATA_HOME/guaji)\n"
            "  --headless         无窗口运行 (测试与模拟)\n"
-           "  --seconds S        游戏时间过 S 秒后退出; 无窗口时尽快运行\n"
+           "  --seconds S        游戏时间过 S 秒后退出 (0.001 到 10^9); 无窗口时尽快运行\n"
            "  --seed N           固定随机数种子\n"
            "  --script FILE      逐行执行脚本 (wait click tap drag key print screenshot quit)\n"
            "  --autotap N        每秒自动点击 BOSS N 次 (与玩家点击相同, 冷却照样生效)\n"

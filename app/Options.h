@@ -29,5 +29,9 @@ struct Options {
 /// `error` to a message for the player.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
+/// True when `dir` can hold the save: a folder the game may read, write and search, or a path still to
+/// be made whose components all fit the system's name length. Otherwise false with a message.
+bool checkDataFolder(const std::string& dir, std::string& error);
+
 /// The text printed by --help.
 std::string usageText();

@@ -20,6 +20,7 @@
 #include "game/idle/自动点击.h"
 #include "game/scenes/场景注册.h"
 #include "game/shell/声音.h"
+#include "game/state/savs.h"
 
 namespace {
 
@@ -27,13 +28,19 @@ constexpr int kWindowFailed = 1;
 constexpr int kBadOption = 2;
 constexpr int kScriptFailed = 3;
 
+/// One message on standard error, whole even when it holds a NUL byte.
+void say(const std::string& message) {
+    const std::string line = "guaji: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "guaji: %s\n", error.c_str());
+        say(error);
         return kBadOption;
     }
     if (options->help) {
@@ -46,12 +53,19 @@ int main(int argc, char** argv) {
     if (!options->script.empty()) {
         script = engine::Script::load(options->script, error);
         if (!script) {
-            std::fprintf(stderr, "guaji: %s\n", error.c_str());
+            say(error);
             return kScriptFailed;
         }
     }
 
     if (!options->dataDir.empty()) engine::Application::setPersistentDataPath(options->dataDir);
+    // An unusable folder is said at once: the game would otherwise play on without saving.
+    if (!checkDataFolder(engine::Application::chosenDataPath(), error)) {
+        say(error);
+        return kBadOption;
+    }
+    // Listing the screen only looks: it reads the save but writes nothing.
+    savs::只读 = options->listObjects;
     if (options->seed)
         engine::Random::seed(*options->seed);
     else
@@ -61,7 +75,7 @@ int main(int argc, char** argv) {
     Platform platform(options->headless || options->listObjects, options->windowWidth, options->windowHeight);
     auto backend = platform.makeBackend(error);
     if (!backend) {
-        std::fprintf(stderr, "guaji: %s\n(没有显示器时可以用 --headless 无窗口运行)\n", error.c_str());
+        say(error + "\n(没有显示器时可以用 --headless 无窗口运行)");
         return kWindowFailed;
     }
     engine::Engine engine(std::move(backend));
@@ -87,11 +101,11 @@ int main(int argc, char** argv) {
         engine.run(options->seconds);
         std::cout.flush();
         if (runner && runner->failed()) {
-            std::fprintf(stderr, "guaji: %s\n", runner->error().c_str());
+            say(runner->error());
             status = kScriptFailed;
         } else if (!options->screenshot.empty()) {
             if (!engine.backend().saveScreenshot(options->screenshot, error)) {
-                std::fprintf(stderr, "guaji: %s\n", error.c_str());
+                say(error);
                 status = kScriptFailed;
             }
         }

@@ -23,6 +23,14 @@ std::string fromEnvironment(const char* name) {
 }  // namespace
 
 std::string Application::persistentDataPath() {
+    std::string path = chosenDataPath();
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) Debug::Log("无法创建数据目录 " + path + ": " + ec.message());
+    return path;
+}
+
+std::string Application::chosenDataPath() {
     std::string path = dataPathOverride_;
     if (path.empty()) path = fromEnvironment("GUAJI_DATA_DIR");
     if (path.empty()) {
@@ -33,9 +41,6 @@ std::string Application::persistentDataPath() {
         else
             path = "guaji-data";
     }
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec) Debug::Log("无法创建数据目录 " + path + ": " + ec.message());
     return path;
 }
 

@@ -18,6 +18,8 @@ public:
     /// the command-line override (`setPersistentDataPath`), the environment variable GUAJI_DATA_DIR,
     /// $XDG_DATA_HOME/guaji, $HOME/.local/share/guaji, and finally ./guaji-data.
     static std::string persistentDataPath();
+    /// The same folder without creating it (for looking only, and for checking it before use).
+    static std::string chosenDataPath();
     static void setPersistentDataPath(std::string path) { dataPathOverride_ = std::move(path); }
 
     /// Asks the engine to stop after the current frame. Components get OnApplicationQuit first.

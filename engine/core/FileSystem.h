@@ -2,6 +2,7 @@
 // injects errors and models a power cut. Paths are plain strings joined with '/'.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,10 @@ public:
     virtual IoResult rename(const std::string& from, const std::string& to) = 0;
     /// Makes the folder's entries (creations, renames, removals) durable.
     virtual IoResult syncDirectory(const std::string& directory) = 0;
-    /// Reads the whole file into `bytes`; ENOENT when it does not exist.
-    virtual IoResult readFile(const std::string& path, std::string& bytes) = 0;
+    /// Reads the whole file into `bytes`; ENOENT when it does not exist. Only a regular file is read
+    /// (anything else, a folder, a FIFO or a device, fails at once without waiting for data), and one
+    /// larger than `maxBytes` fails with EFBIG without being read. Memory used is about the file's size.
+    virtual IoResult readFile(const std::string& path, std::string& bytes, std::size_t maxBytes) = 0;
     /// True when something exists under `path`, or when that cannot be told (a file that may exist is
     /// never treated as absent).
     virtual bool exists(const std::string& path) = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/PosixFileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,21 +81,46 @@ IoResult PosixFileSystem::syncDirectory(const std::string& directory) {
     return IoResult::failure(error, "flush folder " + directory);
 }
 
-IoResult PosixFileSystem::readFile(const std::string& path, std::string& bytes) {
+IoResult PosixFileSystem::readFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     bytes.clear();
-    const int fd = openRetrying(path.c_str(), O_RDONLY);
+    // Non-blocking, so that a FIFO or a device under the name cannot hold the open; what it is is
+    // checked on the open descriptor, so nothing can be swapped in between the check and the read.
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return IoResult::failure(errno, "open " + path);
-    char buffer[16384];
+    const auto fail = [&](IoResult failure) {
+        ::close(fd);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        return failure;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(IoResult::failure(errno, "read " + path));
+    if (S_ISDIR(info.st_mode)) return fail(IoResult::failure(EISDIR, "read " + path));
+    if (!S_ISREG(info.st_mode)) {
+        IoResult failure;
+        failure.error = EINVAL;
+        failure.message = "read " + path + ": not a regular file";
+        return fail(failure);
+    }
+    const auto tooLarge = [&] {
+        IoResult failure;
+        failure.error = EFBIG;
+        failure.message = "read " + path + ": larger than the limit of " + std::to_string(maxBytes) + " bytes";
+        return failure;
+    };
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (size > maxBytes) return fail(tooLarge());
+    bytes.reserve(static_cast<std::size_t>(size));
+    char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            bytes.clear();
-            return IoResult::failure(error, "read " + path);
+            return fail(IoResult::failure(errno, "read " + path));
         }
         if (got == 0) break;
+        // The file may grow while it is read: the limit holds for what is read, too.
+        if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) return fail(tooLarge());
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);

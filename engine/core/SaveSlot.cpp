@@ -7,9 +7,10 @@
 
 namespace engine {
 
-SaveSlot::SaveSlot(FileSystem& fs, std::string path, Clock clock)
-    : fs_(fs), path_(std::move(path)), backupPath_(path_ + ".bak"), clock_(std::move(clock)) {
+SaveSlot::SaveSlot(FileSystem& fs, std::string path, Clock clock, Access access)
+    : fs_(fs), path_(std::move(path)), backupPath_(path_ + ".bak"), clock_(std::move(clock)), access_(access) {
     if (!clock_) clock_ = [] { return std::time(nullptr); };
+    if (access_ == Access::ReadOnly) return;
     const std::string directory = FileSystem::directoryOf(path_);
     const std::string name = FileSystem::nameOf(path_);
     const std::string backupName = FileSystem::nameOf(backupPath_);
@@ -28,13 +29,14 @@ LoadReport SaveSlot::load(const Accept& accept) {
     const auto tryFile = [&](const std::string& file) {
         if (!fs_.exists(file)) return false;
         std::string bytes;
-        const IoResult read = fs_.readFile(file, bytes);
+        const IoResult read = fs_.readFile(file, bytes, kMaxBytes);
         if (read.ok() && accept(bytes)) {
             report.bytes = std::move(bytes);
             return true;
         }
         if (read.error == ENOENT) return false;
         report.problems.push_back(read.ok() ? file + ": the content was rejected" : read.message);
+        if (access_ == Access::ReadOnly) return false;
         if (moveAside(file, report)) {
             if (file == backupPath_) backupHolds_.reset();
         } else {
@@ -56,28 +58,37 @@ LoadReport SaveSlot::load(const Accept& accept) {
 }
 
 bool SaveSlot::moveAside(const std::string& file, LoadReport& report) {
-    const std::string target = brokenName(file);
-    const IoResult moved = fs_.rename(file, target);
+    const std::optional<std::string> target = brokenName(file);
+    if (!target) {
+        report.problems.push_back(file + ": no free name to keep it aside under (the file is left in place and "
+                                  "will not be overwritten)");
+        return false;
+    }
+    const IoResult moved = fs_.rename(file, *target);
     if (!moved.ok()) {
         report.problems.push_back(moved.message + " (the file is left in place and will not be overwritten)");
         return false;
     }
-    report.movedAside.push_back(target);
+    report.movedAside.push_back(*target);
     // Not fatal when it fails: after a crash the file would just be found broken and moved again.
     fs_.syncDirectory(FileSystem::directoryOf(file));
     return true;
 }
 
-std::string SaveSlot::brokenName(const std::string& file) {
+// Bounded: where names cannot be told apart from taken ones (a folder that cannot be searched, a name
+// too long for the file system) every candidate looks taken.
+std::optional<std::string> SaveSlot::brokenName(const std::string& file) {
     const std::time_t now = clock_();
     std::tm local {};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = file + ".broken-" + stamp;
-    std::string candidate = base;
-    for (int n = 1; fs_.exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
+    for (int n = 0; n < kMaxBrokenNames; ++n) {
+        std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+        if (!fs_.exists(candidate)) return candidate;
+    }
+    return std::nullopt;
 }
 
 IoResult SaveSlot::commit(std::string_view bytes) {
@@ -90,6 +101,7 @@ IoResult SaveSlot::commit(std::string_view bytes) {
 }
 
 IoResult SaveSlot::commitUnlogged(std::string_view bytes) {
+    if (access_ == Access::ReadOnly) return IoResult::failure(EROFS, "write " + path_ + " (opened read-only)");
     if (!loaded_) return IoResult::failure(EPERM, "write " + path_ + " before it was loaded");
     if (stuck_.count(path_) != 0)
         return IoResult::failure(EEXIST, "write " + path_ + ": the broken save could not be moved aside");

@@ -12,11 +12,17 @@
 //
 // A file that exists but cannot be read or that the caller's decoder rejects is never overwritten or
 // deleted: it is renamed aside as `<name>.broken-YYYYMMDD-HHMMSS` (local time, then -1, -2, ... when
-// that name is taken), and loading goes on with the backup.
+// that name is taken, at most kMaxBrokenNames tries; when none is free the file stays in place and is
+// never overwritten), and loading goes on with the backup. Only a regular file of at most kMaxBytes is
+// read; anything else under the name (a folder, a FIFO, a device, a huge file) is kept aside unread.
+//
+// A read-only slot (for looking at a save without playing) loads the same way but changes nothing on
+// disk: no temporaries are removed, no broken file is moved, and every commit is refused.
 //
 // Not thread-safe: use one slot from one thread at a time (BackgroundWriter hands it between threads).
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -42,14 +48,21 @@ struct LoadReport {
 
 class SaveSlot {
 public:
+    /// Whether the slot may change files on disk.
+    enum class Access { ReadWrite, ReadOnly };
+    /// The largest save read: far above any real save, small enough to read at once.
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    /// How many names a broken file may try before it is left in place.
+    static constexpr int kMaxBrokenNames = 100;
+
     /// The caller's decoder: true when the bytes are a record it can use.
     using Accept = std::function<bool(const std::string& bytes)>;
     /// Seconds since the epoch, used to name broken files (the wall clock unless a test sets one).
     using Clock = std::function<std::time_t()>;
 
-    /// Opens the slot for the save at `path` and removes temporary files that an interrupted write of
-    /// this save or its backup left behind.
-    SaveSlot(FileSystem& fs, std::string path, Clock clock = {});
+    /// Opens the slot for the save at `path` and (read-write only) removes temporary files that an
+    /// interrupted write of this save or its backup left behind.
+    SaveSlot(FileSystem& fs, std::string path, Clock clock = {}, Access access = Access::ReadWrite);
 
     /// Loads the newest good record: the save, else the backup, else none. Broken files are moved aside.
     LoadReport load(const Accept& accept);
@@ -70,12 +83,13 @@ public:
 private:
     IoResult commitUnlogged(std::string_view bytes);
     bool moveAside(const std::string& file, LoadReport& report);
-    std::string brokenName(const std::string& file);
+    std::optional<std::string> brokenName(const std::string& file);
 
     FileSystem& fs_;
     std::string path_;
     std::string backupPath_;
     Clock clock_;
+    Access access_;
     std::vector<std::string> removedTemporaries_;
     bool loaded_ = false;
     bool failing_ = false;                   // the last commit failed (the failure has been logged)

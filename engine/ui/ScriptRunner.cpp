@@ -1,10 +1,13 @@
 #include "engine/ui/ScriptRunner.h"
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -70,8 +73,20 @@ std::optional<KeyCode> keyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+/// The line as it can be shown: a NUL byte (which would cut the message short) is written as \0.
+std::string shown(std::string_view source) {
+    std::string out;
+    for (char c : source) {
+        if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string where(const std::string& name, int line, std::string_view source) {
-    return "脚本 " + name + " 第 " + std::to_string(line) + " 行 \"" + std::string(source) + "\": ";
+    return "脚本 " + name + " 第 " + std::to_string(line) + " 行 \"" + shown(source) + "\": ";
 }
 
 /// Fills `c` from the command word and the rest of the line; returns a reason on failure.
@@ -139,6 +154,8 @@ std::string parseCommand(std::string_view word, std::string_view rest, Script::C
 std::optional<Script> Script::parse(std::string_view text, std::string name, std::string& error) {
     Script script;
     script.name = std::move(name);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
     while (!text.empty() || lineNumber == 0) {
         ++lineNumber;
@@ -157,7 +174,7 @@ std::optional<Script> Script::parse(std::string_view text, std::string name, std
         c.source = std::string(line);
         std::string why = parseCommand(word, rest, c);
         if (!why.empty()) {
-            error = where(script.name, lineNumber, line) + why;
+            error = where(script.name, lineNumber, line) + shown(why);
             return std::nullopt;
         }
         script.commands.push_back(std::move(c));
@@ -166,9 +183,15 @@ std::optional<Script> Script::parse(std::string_view text, std::string name, std
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "无法读取脚本 " + path + ": 这是一个目录";
+        return std::nullopt;
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "无法读取脚本 " + path;
+        error = "无法读取脚本 " + path + (errno != 0 ? ": " + std::generic_category().message(errno) : "");
         return std::nullopt;
     }
     std::stringstream content;
@@ -242,7 +265,7 @@ GameObject* ScriptRunner::resolve(const Script::Command& command) {
 }
 
 void ScriptRunner::fail(const Script::Command& command, const std::string& why) {
-    error_ = where(script_.name, command.line, command.source) + why;
+    error_ = where(script_.name, command.line, command.source) + shown(why);
     Application::Quit();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "game/state/全局属性加成.h"
@@ -60,7 +61,7 @@ void 转(engine::Image* image, float 角度) {
 }
 
 /// One production tick of grade `品级`.
-void 产出(int 品级) { 混沌之气::存量(品级) += 混沌之气::每次产出(混沌之气::等级(品级)); }
+void 产出(int 品级) { 封顶::加(混沌之气::存量(品级), 混沌之气::每次产出(混沌之气::等级(品级))); }
 
 }  // namespace
 
@@ -75,7 +76,8 @@ std::int64_t 混沌之气::混沌之气价格(int 品级, int 等级) {
 
 /// b × 2L + 2L with b the spirit gain bonus; a level-0 array makes nothing.
 double 混沌之气::每次产出(int 等级) {
-    return 全局属性加成::灵气获得加成 * (2 * 等级) + 2 * 等级;
+    const double 两倍 = 2.0 * 等级;  // in double: a level from an edited save may exceed 2^30
+    return 全局属性加成::灵气获得加成 * 两倍 + 两倍;
 }
 
 int& 混沌之气::等级(int 品级) {

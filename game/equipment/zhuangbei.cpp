@@ -262,10 +262,10 @@ void zhuangbei::Update() {
         if (装备获取界面 && !装备获取界面->activeSelf()) 装备获取界面->SetActive(true);
         显隐(宝箱阴影, true);
         显隐(装备阴影, false);
-        写(木质宝箱价格, std::to_string(10 * 数据.宝箱等级));
-        写(青铜宝箱价格, std::to_string(15 * 数据.宝箱等级));
-        写(黄金宝箱价格, std::to_string(20 * 数据.宝箱等级));
-        写(钻石宝箱价格, std::to_string(25 * 数据.宝箱等级));
+        写(木质宝箱价格, std::to_string(宝箱价格(0, 数据.宝箱等级)));
+        写(青铜宝箱价格, std::to_string(宝箱价格(1, 数据.宝箱等级)));
+        写(黄金宝箱价格, std::to_string(宝箱价格(2, 数据.宝箱等级)));
+        写(钻石宝箱价格, std::to_string(宝箱价格(3, 数据.宝箱等级)));
         return;
     }
     显隐(宝箱阴影, false);

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
+#include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
@@ -86,7 +87,7 @@ void chushouyongbing::quedingchushou() {
         auto 项 = std::find_if(统计.begin(), 统计.end(), [&](const ::伤害计算& e) { return e.名字 == 英雄.名字; });
         if (项 != 统计.end()) 统计.erase(项);
     }
-    数据.兽肉 += 退款(英雄.成长值);
+    封顶::加(数据.兽肉, 退款(英雄.成长值));
     数据.角色.erase(数据.角色.begin() + static_cast<std::ptrdiff_t>(位置));
     提示("出售成功", 1);
     关闭();
@@ -96,7 +97,7 @@ void chushouyongbing::quxiaochushou() { 关闭(); }
 
 int chushouyongbing::退款(double 成长值) {
     if (成长值 < 1) return 1;
-    return static_cast<int>(数值格式::取整(成长值 / 10));
+    return 封顶::整数(数值格式::取整(成长值 / 10));
 }
 
 void chushouyongbing::关闭() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cultivation/属性加成.h"
+#include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
 #include "game/state/全局技能.h"
@@ -134,7 +135,7 @@ void shengji::计算价格(const ::角色& 英雄) {
     攻速升级所需经验 = 10 * 英雄.攻击速度等级 + 10;
     升级增加的攻击速度 = 英雄.攻击速度成长;
     if (英雄.攻击速度 - 英雄.攻击速度成长 < 最短攻击间隔) 升级增加的攻击速度 = 英雄.攻击速度 - 最短攻击间隔;
-    需要的兽肉 = static_cast<int>(最近(英雄.成长值));
+    需要的兽肉 = 封顶::价格(最近(英雄.成长值));
 }
 
 /// The icon follows the selected hero's tier: it is set on start and on each tier change as the
@@ -360,7 +361,7 @@ void shengji::提高成长值() {
         提示("兽肉不足！", 1);
         return;
     }
-    数据.兽肉 -= 需要的兽肉;
+    数据.兽肉 = static_cast<int>(数据.兽肉 - 需要的兽肉);  // 需要的兽肉 ≤ 兽肉 here
     增加成长值(*英雄);
 }
 

@@ -12,6 +12,7 @@
 // that moment, and refresh them after, so the labels and the buttons' enabled state follow at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ public:
     double 升级增加的攻击速度 = 0;  ///< interval taken off by the next speed upgrade (0.2 s floor applied)
     int 更换的技能编号 = 0;         ///< slot being redrawn: 2 or 3 while the dialog is open, else 0
     int 价格 = 0;                   ///< diamond price of the pending draw
-    int 需要的兽肉 = 0;             ///< beast-meat price of a growth increase
+    std::int64_t 需要的兽肉 = 0;             ///< beast-meat price of a growth increase
 
     /// Shortest attack interval a speed upgrade may reach, seconds.
     static constexpr double 最短攻击间隔 = 0.2;

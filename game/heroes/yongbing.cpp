@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局技能.h"
 #include "game/state/全局数据.h"
@@ -67,17 +68,17 @@ void yongbing::确定购买(const std::string& 货币类型) {
     }
     const bool 钻石 = 货币类型 == 钻石标签;
     const bool 免费 = 货币类型 == 白嫖标签;
-    const int P = 价格(数据.招募等级);
+    const std::int64_t P = 价格(数据.招募等级);
     if (!钻石 && !免费 && 数据.兽肉 < P) {
         提示("购买失败！兽肉不足！", 3);
         关闭对话框();
         return;
     }
     if (钻石) {
-        属性成长 = 数据.通关最大关卡数 * 3;
+        属性成长 = 封顶::整数(static_cast<std::int64_t>(数据.通关最大关卡数) * 3);
     } else {
-        if (!免费) 数据.兽肉 -= P;
-        属性成长 = 数据.招募等级 * 2;
+        if (!免费) 数据.兽肉 = static_cast<int>(数据.兽肉 - P);  // P ≤ 兽肉 here
+        属性成长 = 封顶::整数(static_cast<std::int64_t>(数据.招募等级) * 2);
     }
     ::角色 新 = 新英雄(属性成长, 数据.通关最大关卡数);
     新.ID = 新ID(数据.角色);
@@ -96,7 +97,7 @@ void yongbing::减少招募等级() {
     if (数据.招募等级 > 1) --数据.招募等级;
 }
 
-int yongbing::价格(int 招募等级) { return 招募等级 * 10; }
+std::int64_t yongbing::价格(int 招募等级) { return static_cast<std::int64_t>(招募等级) * 10; }
 
 /// Nothing reads the ID back, so the rule is kept as the game has always applied it: it looks only at
 /// each hero on its own, and the last one decides (0 unless the last hero's ID is 0, then 1).

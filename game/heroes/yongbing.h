@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ public:
     void 减少招募等级();
 
     /// The price of a recruitment at `招募等级`, in beast meat.
-    static int 价格(int 招募等级);
+    static std::int64_t 价格(int 招募等级);
     /// The ID a new hero gets from the heroes already held: for each held hero in list order, the
     /// smallest number in 0…19 other than that hero's ID; the last hero's value stands (0 with none).
     static int 新ID(const std::vector<::角色>& 已有);

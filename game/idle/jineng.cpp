@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/idle/zhandou.h"
+#include "game/state/封顶.h"
 #include "game/state/全局技能.h"
 #include "game/state/全局数据.h"
 
@@ -148,5 +149,5 @@ void jineng::薄弱(int) { 全局数据::数据.BOSS易伤 += 10; }
 
 /// Gold without the gold bonus and without rounding.
 void jineng::财迷(int 数组下标) {
-    if (const 角色* h = 英雄(数组下标)) 全局数据::数据.金币 += h->攻击力 * 10;
+    if (const 角色* h = 英雄(数组下标)) 封顶::加(全局数据::数据.金币, h->攻击力 * 10);
 }

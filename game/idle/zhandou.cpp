@@ -15,6 +15,7 @@
 #include "game/idle/jineng.h"
 #include "game/idle/shoushang.h"
 #include "game/idle/轮回.h"
+#include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
 #include "game/state/全局数据.h"
@@ -103,7 +104,7 @@ void zhandou::Bosskouxue(int 数组下标, double kouxue) {
         if (!找到) 伤害计算.push_back(std::move(新条目));
     }
 
-    数据.金币 += 取整(k - 数据.金币减少 * k + 全局属性加成::金币获得加成 * k);
+    封顶::加(数据.金币, 取整(k - 数据.金币减少 * k + 全局属性加成::金币获得加成 * k));
     数据.BOSS当前血量 -= 取整(k - 数据.BOSS减伤 * k);
 
     if (!数据.低损耗模式) {
@@ -114,15 +115,15 @@ void zhandou::Bosskouxue(int 数组下标, double kouxue) {
     if (数据.BOSS当前血量 > 0) return;
 
     const int s = 数据.关卡;
-    const int 兽肉 = 10 * s;
-    const int 魂晶 = 20 * s;
+    const int 兽肉 = 封顶::整数(static_cast<std::int64_t>(s) * 10);
+    const int 魂晶 = 封顶::整数(static_cast<std::int64_t>(s) * 20);
     int 钻石 = 0;
-    数据.关卡 = s + 1;
+    封顶::加(数据.关卡, 1);
     if (数据.关卡 >= 数据.通关最大关卡数) 钻石 = 1;
-    数据.钻石 += 钻石;
-    数据.精魄 += 1;
-    数据.兽肉 += 兽肉;
-    数据.魂晶 += 魂晶;
+    封顶::加(数据.钻石, 钻石);
+    封顶::加(数据.精魄, 1);
+    封顶::加(数据.兽肉, 兽肉);
+    封顶::加(数据.魂晶, 魂晶);
     if (数据.通关最大关卡数 < 数据.关卡) 数据.通关最大关卡数 = 数据.关卡;
 
     if (数据.关卡 >= 50) {
@@ -164,6 +165,7 @@ void zhandou::dianji() {
     if (数据.新手教程 == 7) 数据.新手教程 = 8;
     if (剑击嗖的声音) 剑击嗖的声音->Play();
 
+    if (数据.角色.empty()) return;  // a loaded record always gets a main hero; never index an empty roster
     double a = 数据.角色[0].攻击力 + 全局属性加成::攻击力;
     a = a + a * 全局属性加成::点击伤害加成;
     a = a + 全局属性加成::伤害加成 * a;
@@ -173,8 +175,9 @@ void zhandou::dianji() {
 
     Bosskouxue(0, a);
     // The hit may have reincarnated and changed hero 0; its skills are read afterwards, as they stand.
-    for (int 技能 : {数据.角色[0].技能一, 数据.角色[0].技能二, 数据.角色[0].技能三})
-        if (技能 >= 0) jineng::技能触发(0, 技能, a);
+    if (!数据.角色.empty())
+        for (int 技能 : {数据.角色[0].技能一, 数据.角色[0].技能二, 数据.角色[0].技能三})
+            if (技能 >= 0) jineng::技能触发(0, 技能, a);
     点击间隔 = 0;
 }
 
@@ -214,9 +217,9 @@ void zhandou::轮回() {
     数据.金币 = 0;
     数据.关卡 = 1;
     数据.BOSS血条 = 数据.周目;
-    数据.兽肉 += 奖励.兽肉;
-    数据.魂晶 += 奖励.魂晶;
-    数据.钻石 += 奖励.钻石;
+    封顶::加(数据.兽肉, 奖励.兽肉);
+    封顶::加(数据.魂晶, 奖励.魂晶);
+    封顶::加(数据.钻石, 奖励.钻石);
     if (!数据.角色.empty()) 数据.角色[0].成长值 += 1;
 
     数据.凡品聚灵阵等级 = 0;

@@ -1,6 +1,7 @@
 #include "game/idle/轮回.h"
 
 #include "game/idle/zhandou.h"
+#include "game/state/封顶.h"
 #include "game/state/全局数据.h"
 #include "game/state/功能性提示.h"
 #include "game/state/数值格式.h"
@@ -12,8 +13,9 @@
     const float 钻石 = static_cast<float>(关卡) / 5.0f;
     结果.钻石 = static_cast<int>(数值格式::取整(static_cast<double>(钻石)));
     if (关卡 >= 1) {
-        结果.兽肉 = 5 * 关卡 * (关卡 + 1);
-        结果.魂晶 = 10 * 关卡 * (关卡 + 1);
+        const std::int64_t 和 = 封顶::乘(关卡, static_cast<std::int64_t>(关卡) + 1);
+        结果.兽肉 = 封顶::整数(封顶::乘(5, 和));
+        结果.魂晶 = 封顶::整数(封顶::乘(10, 和));
     }
     return 结果;
 }

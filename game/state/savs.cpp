@@ -11,6 +11,7 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/全局技能.h"
 #include "game/state/全局数据.h"
+#include "game/state/封顶.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string 文件名(const std::string& path) { return engine::FileSystem::name
 }  // namespace
 
 void savs::Awake() {
-    PATH = engine::Application::persistentDataPath() + "/Save.data";
+    PATH = (只读 ? engine::Application::chosenDataPath() : engine::Application::persistentDataPath()) + "/Save.data";
     全局技能::技能初始化();
 
     fs_ = 文件层;
@@ -44,17 +45,25 @@ void savs::Awake() {
         自有文件层_ = std::make_unique<engine::PosixFileSystem>();
         fs_ = 自有文件层_.get();
     }
-    if (auto made = fs_->createDirectories(engine::FileSystem::directoryOf(PATH)); !made.ok())
-        engine::Debug::Log("无法创建存档目录: " + made.message);
-    存档槽_ = std::make_unique<engine::SaveSlot>(*fs_, PATH);
+    if (!只读)
+        if (auto made = fs_->createDirectories(engine::FileSystem::directoryOf(PATH)); !made.ok())
+            engine::Debug::Log("无法创建存档目录: " + made.message);
+    存档槽_ = std::make_unique<engine::SaveSlot>(*fs_, PATH, engine::SaveSlot::Clock{},
+                                                只读 ? engine::SaveSlot::Access::ReadOnly
+                                                     : engine::SaveSlot::Access::ReadWrite);
 
     if (!存档槽_->removedTemporaries().empty())
         engine::Debug::Log("清除了上次中断写入留下的临时文件 " + std::to_string(存档槽_->removedTemporaries().size()) + " 个");
     if (!读取()) {  // no save, or none that could be read: a new game
+        if (只读) {
+            全局数据::数据 = 基础::新存档(本地现在());
+            jichu = 全局数据::数据;
+            return;
+        }
         新建存档();
         engine::Debug::Log("新建存档");
     }
-    写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
+    if (!只读) 写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
 }
 
 void savs::Start() {
@@ -68,6 +77,12 @@ bool savs::载入(const engine::LoadReport& 报告) {
     auto 记录 = 存档文本::解码存档(报告.bytes, 秘钥);
     if (!记录) return false;  // cannot happen: the slot only returns bytes that decoded
     jichu = std::move(*记录.值);
+    if (jichu.角色.empty()) {
+        // Every screen and the tap assume the main hero exists.
+        jichu.角色.push_back(::角色::主角());
+        engine::Debug::Log("存档中没有英雄, 已补上主角");
+        if (待提示_.empty()) 待提示_ = "存档中没有英雄, 已补上主角";
+    }
     全局数据::数据 = jichu;
     if (BOSS图像) BOSS图像->sprite = engine::Resources::Load(全局数据::数据.BOSS图像);
     return true;
@@ -100,6 +115,7 @@ void savs::新建存档() {
     if (!结果.ok()) {
         // The game still runs on the new record; the periodic write tries again.
         engine::Debug::Log("新存档写入失败: " + 结果.message);
+        if (待提示_.empty()) 待提示_ = "存档无法写入, 游戏进度暂时不会保存";
         return;
     }
     engine::Debug::Log("存档成功");
@@ -108,7 +124,7 @@ void savs::新建存档() {
 
 std::string savs::加密(std::string_view 文本) const { return 存档文本::加密(文本, 秘钥).value_or(std::string(文本)); }
 
-void savs::加() { 全局数据::数据.钻石 += 1; }
+void savs::加() { 封顶::加(全局数据::数据.钻石, 1); }
 
 void savs::写入() {
     if (写入器_) 写入器_->submit(存档文本::编码存档(全局数据::数据, 秘钥));

@@ -7,7 +7,8 @@
 //
 // Writing: the record is serialised here on the game thread; a background writer puts the bytes on disk
 // through an atomic replace, keeping the previous good copy as Save.data.bak. A save that cannot be read
-// is kept aside as Save.data.broken-<date>-<time>, never overwritten, and the player is told.
+// is kept aside as Save.data.broken-<date>-<time>, never overwritten, and the player is told. A record
+// without any hero (an edited save) gets the main hero a new game starts with, and the player is told.
 #pragma once
 
 #include <memory>
@@ -54,6 +55,9 @@ public:
 
     /// The file layer used by stores created from now on; nullptr means the real file system.
     static inline engine::FileSystem* 文件层 = nullptr;
+    /// Stores created from now on read the save but never change a file (listing the screen): a
+    /// missing or unreadable save gives a new game in memory only.
+    static inline bool 只读 = false;
 
 private:
     void 写入();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,6 +20,7 @@ namespace {
 
 using test_support::readFile;
 using test_support::runGame;
+using test_support::writeFile;
 
 pid_t 启动游戏(const std::vector<std::string>& args) { return test_support::startGame(args); }
 int 等待结束(pid_t pid) { return test_support::waitGame(pid); }
@@ -39,16 +41,71 @@ TEST(GameProcess, HeadlessRunLeavesASaveThatLoadsAgainUnchanged) {
 
 TEST(GameProcess, BadOptionsExitWithStatusTwoAndTouchNoSave) {
     test_support::TempDir dir;
+    test_support::TempDir other;
+    writeFile(other.file("普通文件"), "not a folder");
+    const std::string 太长(300, 'a');
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},           {"--seconds"},           {"--seconds", "abc"}, {"--seconds", "-1"},
         {"--seed", "x"},       {"--seed", "99999999999"}, {"--data-dir"},       {"--seconds", "nan"},
+        // Lengths the microsecond clock cannot count: the run would never end.
+        {"--seconds", "1e-7"}, {"--seconds", "1e13"},   {"--report", "1e300"},
+        // Folders that cannot hold a save (the last two used to hang the start at full speed).
+        {"--data-dir", other.file("普通文件")}, {"--data-dir", other.file(太长)},
+        {"--data-dir", other.file(太长 + "/存档")},
     };
     for (auto args : cases) {
-        args.insert(args.begin(), {"--data-dir", dir.path});
-        EXPECT_EQ(等待结束(启动游戏(args)), 2) << args.back();
+        args.insert(args.begin(), {"--headless", "--data-dir", dir.path});
+        EXPECT_EQ(test_support::waitGameFor(启动游戏(args), 20), 2) << args.back();
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
     EXPECT_EQ(等待结束(启动游戏({"--help"})), 0);
+}
+
+// Root may enter any folder, so the mode alone cannot stop it.
+TEST(GameProcess, FolderThatCannotBeSearchedIsRefusedAtOnce) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root searches every folder";
+    test_support::TempDir dir;
+    std::filesystem::create_directory(dir.file("data"));
+    writeFile(dir.file("data/Save.data"), "x");
+    std::filesystem::permissions(dir.file("data"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    auto r = runGame(dir, {"--headless", "--seconds", "1", "--data-dir", dir.file("data")}, {}, 20);
+    std::filesystem::permissions(dir.file("data"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("存档目录 " + dir.file("data") + " 不可用"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(dir.file("data/Save.data")), "x");
+}
+
+TEST(GameProcess, ListingTheScreenWritesNothing) {
+    test_support::TempDir dir;
+    auto r = runGame(dir, {"--list-objects", "--data-dir", dir.file("data")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Canvas/提示/文本"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("data"))) << "not even the folder is made";
+
+    // A save that cannot be read is neither moved aside nor replaced by a new game, and a stray temporary
+    // stays where it is.
+    std::filesystem::create_directory(dir.file("data"));
+    writeFile(dir.file("data/Save.data"), "garbage");
+    writeFile(dir.file("data/Save.data.tmp-0000000000000001"), "half");
+    r = runGame(dir, {"--list-objects", "--data-dir", dir.file("data")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> 文件;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file("data"))) 文件.push_back(e.path().filename());
+    std::sort(文件.begin(), 文件.end());
+    EXPECT_EQ(文件, (std::vector<std::string>{"Save.data", "Save.data.tmp-0000000000000001"}));
+    EXPECT_EQ(readFile(dir.file("data/Save.data")), "garbage");
+}
+
+// With no display at all SDL falls back on a driver that shows nothing; the game must not play unseen.
+TEST(GameProcess, WindowWithoutADisplaySaysSoAndExitsOne) {
+    test_support::TempDir dir;
+    const test_support::Environment 无显示 = {
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"}};
+    auto r = runGame(dir, {"--seconds", "1", "--data-dir", dir.file("data")}, 无显示, 20);
+    if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("没有可用的显示器"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
 TEST(GameProcess, KilledGameNeverLeavesAnUnreadableSave) {

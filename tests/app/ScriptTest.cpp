@@ -109,6 +109,20 @@ TEST(GameScript, BadScriptsExitWithStatusThreeNamingTheLine) {
     Result missing = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--script", dir.file("没有.txt")});
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("无法读取脚本 " + dir.file("没有.txt")), std::string::npos) << missing.err;
+
+    // A folder is no script (it used to read as an empty one, and the game ran for ever).
+    std::filesystem::create_directory(dir.file("脚本目录"));
+    std::filesystem::create_directory(dir.file("data"));
+    Result folder = 运行游戏(dir, {"--headless", "--data-dir", dir.file("data"), "--script", dir.file("脚本目录")});
+    EXPECT_EQ(folder.status, 3);
+    EXPECT_NE(folder.err.find("无法读取脚本 " + dir.file("脚本目录") + ": 这是一个目录"), std::string::npos) << folder.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("data")));
+
+    // The message of a line holding a NUL byte reaches standard error whole.
+    writeFile(dir.file("nul.txt"), std::string("wait 0\nclick Canvas/a\0b\n", 24));
+    Result nul = 运行游戏(dir, {"--headless", "--data-dir", dir.file("data"), "--script", dir.file("nul.txt")});
+    EXPECT_EQ(nul.status, 3);
+    EXPECT_NE(nul.err.find("第 2 行 \"click Canvas/a\\0b\": 找不到对象 Canvas/a\\0b"), std::string::npos) << nul.err;
 }
 
 TEST(GameScript, HeadlessScreenshotFailsWithAClearMessage) {
@@ -169,6 +183,13 @@ TEST(GameScript, WindowRunUnderTheOffscreenDriverAnswersLikeHeadlessAndTakesScre
     EXPECT_FALSE(isHighlight(pixel(108, 40))) << "character tab";
     SDL_FreeSurface(shot);
 #endif
+
+    // A screenshot that cannot be written names the system's reason.
+    Result failed = 运行游戏(dir, {"--data-dir", dir.path, "--seconds", "0.1", "--screenshot", dir.file("没有/a.png")},
+                         test_support::kOffscreen);
+    EXPECT_EQ(failed.status, 3);
+    EXPECT_NE(failed.err.find("截图无法写入 " + dir.file("没有/a.png") + ": No such file or directory"), std::string::npos)
+        << failed.err;
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ IoResult FaultFileSystem::syncDirectory(const std::string& directory) {
     return IoResult::success();
 }
 
-IoResult FaultFileSystem::readFile(const std::string& path, std::string& bytes) {
+IoResult FaultFileSystem::readFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     before(Op::ReadFile);
     std::lock_guard lock(mutex_);
     bool crash;
@@ -146,6 +146,7 @@ IoResult FaultFileSystem::readFile(const std::string& path, std::string& bytes) 
     const auto it = live_.find(path);
     if (it == live_.end()) return IoResult::failure(ENOENT, "open " + path);
     if (it->second->unreadable) return IoResult::failure(EACCES, "open " + path);
+    if (it->second->live.size() > maxBytes) return IoResult::failure(EFBIG, "read " + path);
     bytes = it->second->live;
     return IoResult::success();
 }

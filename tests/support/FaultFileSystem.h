@@ -40,7 +40,7 @@ public:
     IoResult close(Handle handle) override;
     IoResult rename(const std::string& from, const std::string& to) override;
     IoResult syncDirectory(const std::string& directory) override;
-    IoResult readFile(const std::string& path, std::string& bytes) override;
+    IoResult readFile(const std::string& path, std::string& bytes, std::size_t maxBytes) override;
     bool exists(const std::string& path) override;
     IoResult remove(const std::string& path) override;
     IoResult listDirectory(const std::string& directory, std::vector<std::string>& names) override;

@@ -22,13 +22,18 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 /// Real frames without a display and no sound device: SDL's offscreen video and dummy audio drivers.
 inline const Environment kOffscreen = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}};
 
-/// Starts the game with `args` and the extra environment `env`; its standard output and error go to
-/// the given files (/dev/null when empty). Returns the child's pid.
+/// Starts the game with `args` and the extra environment `env` (an empty value removes the variable);
+/// its standard output and error go to the given files (/dev/null when empty). Returns the child's pid.
 inline pid_t startGame(const std::vector<std::string>& args, const std::string& outFile = {},
                        const std::string& errFile = {}, const Environment& env = {}) {
     pid_t pid = ::fork();
     if (pid == 0) {
-        for (auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+        for (auto& [name, value] : env) {
+            if (value.empty())
+                ::unsetenv(name.c_str());
+            else
+                ::setenv(name.c_str(), value.c_str(), 1);
+        }
         std::vector<char*> argv{const_cast<char*>(GUAJI_GAME_BINARY)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -48,16 +53,34 @@ inline int waitGame(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/// Exit status given for a child that had to be killed because it ran past its time.
+constexpr int kHung = -2;
+
+/// Waits at most `seconds` for the child; its exit status, -1 when it did not exit normally, kHung (after
+/// killing it) when it was still running.
+inline int waitGameFor(pid_t pid, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.01) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return kHung;
+}
+
 struct GameResult {
     int status = -1;
     std::string out, err;
 };
 
-/// Runs the game to its end, collecting standard output and error (through files in `dir`).
-inline GameResult runGame(const TempDir& dir, const std::vector<std::string>& args, const Environment& env = {}) {
+/// Runs the game to its end (killed after `limit` seconds, status kHung), collecting standard output and
+/// error (through files in `dir`).
+inline GameResult runGame(const TempDir& dir, const std::vector<std::string>& args, const Environment& env = {},
+                          double limit = 240) {
     const std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
     GameResult r;
-    r.status = waitGame(startGame(args, outFile, errFile, env));
+    r.status = waitGameFor(startGame(args, outFile, errFile, env), limit);
     r.out = readFile(outFile);
     r.err = readFile(errFile);
     std::filesystem::remove(outFile);

@@ -1,5 +1,11 @@
 // savetool: turns a save file into readable JSON and back, for looking into saves and preparing test
-// saves. Output files are replaced atomically, so a failed run never leaves a half-written file.
+// saves. Output files are replaced atomically, so a failed run never leaves a half-written file. "-"
+// names standard input (as the input) or standard output (as the output). An output that is the input
+// file is refused: the input would be lost if the run went wrong.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -16,6 +22,7 @@ constexpr std::string_view 用法 =
     "  savetool decode SAVE OUT.json   把存档解成缩进的 JSON\n"
     "  savetool encode IN.json SAVE    把 JSON 写成游戏能读的存档\n"
     "  savetool --help                 显示本说明\n"
+    "文件写 - 表示标准输入 (输入) 或标准输出 (输出); 输出不能就是输入文件。\n"
     "\n"
     "选项 (放在命令前):\n"
     "  --key KEY   用这个 7 个 ASCII 字符的秘钥, 不用游戏的秘钥 (GUAJI_SAVE_KEY 或构建设置)\n"
@@ -33,16 +40,51 @@ int 用法错(const std::string& 消息) {
     return 2;
 }
 
+/// Larger inputs are refused unread: no save comes near this.
+constexpr std::size_t 最大输入 = std::size_t{64} << 20;
+
 bool 读文件(engine::FileSystem& fs, const std::string& 路径, std::string& 内容, std::string& 错误) {
-    const engine::IoResult r = fs.readFile(路径, 内容);
+    if (路径 == "-") {
+        内容.clear();
+        char 块[65536];
+        std::size_t n;
+        while ((n = std::fread(块, 1, sizeof 块, stdin)) > 0) {
+            内容.append(块, n);
+            if (内容.size() > 最大输入) {
+                错误 = "读不了标准输入: 超过 " + std::to_string(最大输入) + " 字节";
+                return false;
+            }
+        }
+        if (std::ferror(stdin)) {
+            错误 = "读不了标准输入";
+            return false;
+        }
+        return true;
+    }
+    const engine::IoResult r = fs.readFile(路径, 内容, 最大输入);
     if (!r.ok()) 错误 = "读不了 " + 路径 + ": " + r.message;
     return r.ok();
 }
 
 bool 写文件(engine::FileSystem& fs, const std::string& 路径, std::string_view 内容, std::string& 错误) {
+    if (路径 == "-") {
+        if (std::fwrite(内容.data(), 1, 内容.size(), stdout) != 内容.size() || std::fflush(stdout) != 0) {
+            错误 = "写不了标准输出";
+            return false;
+        }
+        return true;
+    }
     const engine::IoResult r = engine::AtomicFile::commit(fs, 路径, 内容);
     if (!r.ok()) 错误 = "写不了 " + 路径 + ": " + r.message;
     return r.ok();
+}
+
+/// True when both name the same existing file (also through another name or a link).
+bool 同一文件(const std::string& a, const std::string& b) {
+    if (a == "-" || b == "-") return false;
+    if (a == b) return true;
+    struct stat x {}, y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 int 解码(const std::string& 存档, const std::string& 输出, const 存档文本::秘钥& 键) {
@@ -99,5 +141,6 @@ int main(int argc, char** argv) {
     const std::string 命令 = 参数[i];
     if (命令 != "decode" && 命令 != "encode") return 用法错("不认识的命令 " + 命令);
     if (参数.size() - i != 3) return 用法错(命令 + " 需要两个文件参数");
+    if (同一文件(参数[i + 1], 参数[i + 2])) return 用法错("输出文件就是输入文件 " + 参数[i + 1] + ", 不会覆盖它");
     return 命令 == "decode" ? 解码(参数[i + 1], 参数[i + 2], 键) : 编码(参数[i + 1], 参数[i + 2], 键);
 }

@@ -5,10 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/core/Application.h"
@@ -48,6 +51,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
         return nullptr;
     }
     b->videoInit_ = true;
+    // Without a display SDL falls back on a driver that shows nothing, and the game would play unseen
+    // for ever. Such a driver is used only when it was asked for by name.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driverWithoutDisplay(SDL_GetCurrentVideoDriver()) && !(asked && *asked)) {
+        error = std::string("没有可用的显示器 (X11 或 Wayland), 无法打开窗口 (SDL 只找到了不显示画面的驱动 ") +
+                SDL_GetCurrentVideoDriver() + ")";
+        return nullptr;
+    }
 
     auto font = FontLocator::find(error);
     if (!font) return nullptr;
@@ -234,8 +245,14 @@ bool SdlBackend::saveScreenshot(Scene& scene, const std::string& path, std::stri
     }
     if (ok) {
         std::string temp = path + ".tmp";
-        if (IMG_SavePNG(shot, temp.c_str()) != 0) {
+        // Opened here rather than by SDL_image, so that a failure names the system's reason.
+        std::FILE* file = std::fopen(temp.c_str(), "wb");
+        if (!file) {
+            error = "截图无法写入 " + path + ": " + std::generic_category().message(errno);
+            ok = false;
+        } else if (IMG_SavePNG_RW(shot, SDL_RWFromFP(file, SDL_TRUE), 1) != 0) {
             error = "截图无法写入 " + path + ": " + IMG_GetError();
+            std::remove(temp.c_str());
             ok = false;
         } else {
             std::error_code ec;

@@ -46,7 +46,7 @@ TEST_F(PosixFileSystemTest, SaveSlotRoundTripOnDisk) {
     EXPECT_EQ(report.source, SaveSource::Main);
     EXPECT_EQ(report.bytes, makeRecord(2));
     std::string backup;
-    ASSERT_TRUE(fs_.readFile(path + ".bak", backup).ok());
+    ASSERT_TRUE(fs_.readFile(path + ".bak", backup, SIZE_MAX).ok());
     EXPECT_EQ(backup, makeRecord(1));
 }
 
@@ -83,13 +83,13 @@ TEST_F(PosixFileSystemTest, RemovedFolderFailsWithTheSystemReason) {
     ASSERT_TRUE(fs_.createDirectories(sub).ok());
     EXPECT_TRUE(slot.commit(makeRecord(3)).ok());
     std::string bytes;
-    ASSERT_TRUE(fs_.readFile(path, bytes).ok());
+    ASSERT_TRUE(fs_.readFile(path, bytes, SIZE_MAX).ok());
     EXPECT_EQ(bytes, makeRecord(3));
 }
 
 TEST_F(PosixFileSystemTest, BasicOperationsReportErrno) {
     std::string bytes = "left over";
-    EXPECT_EQ(fs_.readFile(folder_ + "/missing", bytes).error, ENOENT);
+    EXPECT_EQ(fs_.readFile(folder_ + "/missing", bytes, SIZE_MAX).error, ENOENT);
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(fs_.exists(folder_ + "/missing"));
     FileSystem::Handle handle = -1;

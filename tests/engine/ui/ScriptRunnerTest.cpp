@@ -227,7 +227,21 @@ TEST(ScriptParse, BadLinesFailBeforeRunningAndNameTheLine) {
     }
     std::string error;
     EXPECT_FALSE(Script::load("/nonexistent/script.txt", error));
-    EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+    EXPECT_NE(error.find("/nonexistent/script.txt: No such file or directory"), std::string::npos) << error;
+}
+
+// A byte-order mark an editor put in front is no part of the first command; a NUL byte inside a line
+// is shown in the message instead of cutting it short.
+TEST(ScriptParse, ByteOrderMarkIsSkippedAndNulBytesAreShown) {
+    std::string error;
+    auto script = Script::parse("\xEF\xBB\xBFwait 0.5\nquit\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->commands.at(0).source, "wait 0.5");
+
+    using namespace std::string_literals;
+    EXPECT_FALSE(Script::parse("wait 1\0x\n"s, "s", error));
+    EXPECT_EQ(error, "脚本 s 第 1 行 \"wait 1\\0x\": 等待的秒数须为不小于 0 的数: 1\\0x");
+    EXPECT_EQ(error.find('\0'), std::string::npos);
 }
 
 }  // namespace
