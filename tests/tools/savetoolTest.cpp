@@ -118,6 +118,33 @@ TEST_F(存档工具, 输入不对就报错且不动输出文件) {
     EXPECT_EQ(n, 7);  // four inputs, out, stdout, stderr
 }
 
+// decode X X and encode J J used to replace their own input.
+TEST_F(存档工具, 输出就是输入时拒绝) {
+    const std::string 存档 = 存档文本::编码存档(某个存档());
+    写(路径("Save.data"), 存档);
+    写(路径("in.json"), R"({"钻石":9})");
+    fs::create_hard_link(路径("Save.data"), 路径("link.data"));
+    for (const std::string& 参数 : {"decode " + 文件("Save.data") + " " + 文件("Save.data"),
+                                  "decode " + 文件("Save.data") + " " + 文件("link.data"),
+                                  "decode " + 文件("Save.data") + " '" + 目录.string() + "/./Save.data'",
+                                  "encode " + 文件("in.json") + " " + 文件("in.json")}) {
+        EXPECT_EQ(运行(参数), 2) << 参数;
+        EXPECT_NE(错误.find("输出文件就是输入文件"), std::string::npos) << 错误;
+    }
+    EXPECT_EQ(读(路径("Save.data")), 存档);
+    EXPECT_EQ(读(路径("in.json")), R"({"钻石":9})");
+}
+
+// "-" is standard input or output, so the tool can sit in a pipe.
+TEST_F(存档工具, 横线是标准输入输出) {
+    const std::string 存档 = 存档文本::编码存档(某个存档());
+    写(路径("Save.data"), 存档);
+    ASSERT_EQ(运行("decode " + 文件("Save.data") + " - | '" + GUAJI_SAVETOOL_BINARY + "' encode - -"), 0) << 错误;
+    EXPECT_EQ(输出, 存档);
+    ASSERT_EQ(运行("decode - " + 文件("out.json") + " <" + 文件("Save.data")), 0) << 错误;
+    EXPECT_NE(读(路径("out.json")).find("齐天大圣"), std::string::npos);
+}
+
 TEST_F(存档工具, 另用秘钥) {
     写(路径("in.json"), R"({"钻石":9})");
     ASSERT_EQ(运行("--key 'abcdefg' encode " + 文件("in.json") + " " + 文件("Save.data")), 0) << 错误;

@@ -5,8 +5,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/SaveRecords.h"
 #include "engine/core/SaveSlot.h"
 
@@ -62,6 +65,38 @@ TEST_F(PosixFileSystemTest, UnreadableSaveIsMovedAside) {
     EXPECT_NE(report.problems.at(0).find("Is a directory"), std::string::npos) << report.problems.at(0);
     EXPECT_TRUE(std::filesystem::is_directory(report.movedAside[0]));
     EXPECT_TRUE(slot.commit(makeRecord(1)).ok());
+}
+
+// Only a regular file is read, and never more than the limit: a FIFO used to block the start for
+// ever, a link to /dev/zero read until memory ran out, and a sparse 2 GB file took gigabytes.
+TEST_F(PosixFileSystemTest, OnlyRegularFilesWithinTheLimitAreRead) {
+    const std::string fifo = folder_ + "/fifo", zero = folder_ + "/zero", sparse = folder_ + "/sparse";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    const int fd = ::open(sparse.c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{2} << 30), 0);
+    ::close(fd);
+    struct Case {
+        std::string path;
+        int error;
+        std::string message;
+    };
+    for (const Case& c : {Case{fifo, EINVAL, "read " + fifo + ": not a regular file"},
+                          Case{zero, EINVAL, "read " + zero + ": not a regular file"},
+                          Case{folder_, EISDIR, "read " + folder_ + ": Is a directory"},
+                          Case{sparse, EFBIG, "read " + sparse + ": larger than the limit of 1000 bytes"}}) {
+        std::string bytes = "old";
+        const IoResult r = fs_.readFile(c.path, bytes, 1000);
+        EXPECT_EQ(r.error, c.error) << c.path;
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_TRUE(bytes.empty());
+    }
+    std::string bytes;
+    ASSERT_TRUE(AtomicFile::commit(fs_, folder_ + "/small", std::string(1000, 'x')).ok());
+    EXPECT_TRUE(fs_.readFile(folder_ + "/small", bytes, 1000).ok());
+    EXPECT_EQ(bytes.size(), 1000u);
+    EXPECT_EQ(fs_.readFile(folder_ + "/small", bytes, 999).error, EFBIG);
 }
 
 TEST_F(PosixFileSystemTest, RemovedFolderFailsWithTheSystemReason) {

@@ -227,6 +227,58 @@ TEST(SaveSlotTest, BrokenFileNamesDoNotCollide) {
     EXPECT_EQ(fs.contents(base + "-2"), "garbage");
 }
 
+// Where every name looks taken (a folder that cannot be searched, a name too long) the search for a
+// free name ends, and the broken file stays where it is, never overwritten.
+TEST(SaveSlotTest, SearchForAFreeBrokenNameIsBounded) {
+    FaultFileSystem fs;
+    const std::string base = kPath + ".broken-" + stamp(kNow);
+    fs.put(base, "taken");
+    for (int n = 1; n < SaveSlot::kMaxBrokenNames; ++n) fs.put(base + "-" + std::to_string(n), "taken");
+    fs.put(kPath, "garbage");
+    SaveSlot slot = openSlot(fs);
+    const LoadReport report = slot.load(accept);
+    EXPECT_TRUE(report.movedAside.empty());
+    EXPECT_EQ(report.source, SaveSource::None);
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_NE(report.problems[1].find("no free name"), std::string::npos) << report.problems[1];
+    LogCapture quiet;
+    EXPECT_FALSE(slot.commit(makeRecord(5)).ok());
+    EXPECT_EQ(fs.contents(kPath), "garbage");
+}
+
+// Looking at a save changes nothing: no temporary removed, no broken file moved, no commit.
+TEST(SaveSlotTest, ReadOnlySlotChangesNothing) {
+    FaultFileSystem fs;
+    fs.put(kPath, "garbage");
+    fs.put(kBackup, makeRecord(4));
+    fs.put(kPath + ".tmp-00aa", "half");
+    SaveSlot slot(fs, kPath, [] { return kNow; }, SaveSlot::Access::ReadOnly);
+    EXPECT_TRUE(slot.removedTemporaries().empty());
+    const LoadReport report = slot.load(accept);
+    EXPECT_EQ(report.source, SaveSource::Backup);
+    EXPECT_TRUE(report.movedAside.empty());
+    LogCapture quiet;
+    EXPECT_EQ(slot.commit(makeRecord(5)).error, EROFS);
+    EXPECT_EQ(fs.names(kFolder), (std::vector<std::string>{"Save.data", "Save.data.bak", "Save.data.tmp-00aa"}));
+    EXPECT_EQ(fs.contents(kPath), "garbage");
+}
+
+// A save above the size limit is kept aside unread, and the backup loads.
+TEST(SaveSlotTest, OversizedSaveIsKeptAsideUnread) {
+    FaultFileSystem fs;
+    fs.put(kPath, std::string(SaveSlot::kMaxBytes + 1, '{'));
+    fs.put(kBackup, makeRecord(4));
+    SaveSlot slot = openSlot(fs);
+    const LoadReport report = slot.load([](const std::string& bytes) {
+        EXPECT_LE(bytes.size(), SaveSlot::kMaxBytes) << "an oversized file reached the decoder";
+        return accept(bytes);
+    });
+    EXPECT_EQ(report.source, SaveSource::Backup);
+    ASSERT_EQ(report.movedAside.size(), 1u);
+    EXPECT_EQ(fs.contents(report.movedAside[0])->size(), SaveSlot::kMaxBytes + 1);
+    EXPECT_EQ(report.problems.at(0), "read " + kPath + ": File too large");
+}
+
 // A broken save that cannot be renamed aside must not be replaced by the next write either.
 TEST(SaveSlotTest, BrokenSaveThatCannotBeMovedIsNeverOverwritten) {
     FaultFileSystem fs;

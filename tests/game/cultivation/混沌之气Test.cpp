@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -53,6 +56,8 @@ TEST(混沌之气价格, 每次产出算上灵气加成) {
     EXPECT_DOUBLE_EQ(混沌之气::每次产出(2), 4.6);  // 0.15 × 4 + 4
     EXPECT_EQ(混沌之气::每次产出(0), 0);
     全局属性加成::灵气获得加成 = 0;
+    EXPECT_EQ(混沌之气::每次产出(1 << 30), 2147483648.0) << "a level from an edited save does not wrap";
+    EXPECT_EQ(混沌之气::每次产出(INT_MAX), 4294967294.0);
 }
 
 // The page alone in a bare scene, on a fresh record whose arrays are set before the first step.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,19 @@ TEST_F(chushouyongbingTest, 退款表) {
     数据().兽肉 = 0;
     出售().quedingchushou();
     EXPECT_EQ(数据().兽肉, 4);
+}
+
+// Growth from an edited save: the refund is held at the largest int (it used to show "+-2147483648"),
+// and so is the stock it is added to.
+TEST_F(chushouyongbingTest, 巨大成长值的退款封顶) {
+    EXPECT_EQ(chushouyongbing::退款(3e10), INT_MAX);
+    EXPECT_EQ(chushouyongbing::退款(1e300), INT_MAX);
+    角色(1).成长值 = 3e10;
+    出售().出售(1);
+    EXPECT_EQ(文("出售英雄/出售界面/技能秘典"), "+2147483647");
+    数据().兽肉 = 5;
+    出售().quedingchushou();
+    EXPECT_EQ(数据().兽肉, INT_MAX);
 }
 
 // The sell button of a card opens the dialog; while it is open the overview takes no input, and both

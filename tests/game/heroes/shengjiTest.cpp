@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -412,6 +413,24 @@ TEST_F(shengjiTest, 锻炼价格随成长值) {
         EXPECT_EQ(s->需要的兽肉, 价) << 成长;
         EXPECT_EQ(文(s->需要的兽肉文本), std::to_string(价));
     }
+}
+
+// Growth from an edited save: the price is held at the 64-bit limit instead of wrapping negative (the
+// training then "succeeded" by adding beast meat), and is never affordable.
+TEST_F(shengjiTest, 巨大成长值的锻炼价格不可负担) {
+    for (double 成长 : {3e9, 1e300}) {
+        角色(1).成长值 = 成长;
+        数据().兽肉 = INT_MAX;
+        打开(1);
+        EXPECT_GT(s->需要的兽肉, INT_MAX) << 成长;
+        s->提高成长值();
+        EXPECT_EQ(提示(), "兽肉不足！") << 成长;
+        EXPECT_EQ(数据().兽肉, INT_MAX) << 成长;
+        EXPECT_EQ(角色(1).成长值, 成长);
+    }
+    角色(1).成长值 = 3e9;
+    打开(1);
+    EXPECT_EQ(文(s->需要的兽肉文本), "3000000000");
 }
 
 TEST_F(shengjiTest, 锻炼提高成长值和攻击力) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 #include <string>
@@ -150,6 +151,26 @@ TEST_F(yongbingTest, 货币类型) {
         EXPECT_EQ(提示(), e.成功 ? "购买成功！" : "购买失败！兽肉不足！") << e.标签 << e.兽肉前;
         EXPECT_FALSE(对话框开着()) << e.标签;
     }
+}
+
+// A recruitment level from an edited save: the price is computed in 64 bits (it used to wrap negative
+// and pay beast meat out), and such a price is never affordable.
+TEST_F(yongbingTest, 巨大招募等级的价格不溢出) {
+    EXPECT_EQ(yongbing::价格(INT_MAX), 21474836470);
+    数据().角色.resize(3);
+    数据().招募等级 = INT_MAX;
+    数据().通关最大关卡数 = INT_MAX;
+    数据().兽肉 = INT_MAX;
+    招募().英雄(1);
+    招募().确定购买("兽肉");
+    EXPECT_EQ(提示(), "购买失败！兽肉不足！");
+    EXPECT_EQ(数据().兽肉, INT_MAX);
+    EXPECT_EQ(数据().角色.size(), 3u);
+    招募().英雄(1);
+    招募().确定购买("钻石");
+    EXPECT_EQ(招募().属性成长, INT_MAX) << "3 × the highest stage, held";
+    engine.frames(1);
+    EXPECT_EQ(文("英雄界面/英雄界面1/购买提示/需要的兽肉"), "21474836470");
 }
 
 // With 20 heroes every tag is refused with the cap message before the price is looked at; with 19 the

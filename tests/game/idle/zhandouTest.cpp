@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include <string>
 
 #include "engine/core/Application.h"
@@ -194,6 +197,30 @@ TEST_F(战斗测试, 通过第49关付奖励后自动轮回) {
     EXPECT_EQ(dialog->兽肉文本->text(), "12750");
     EXPECT_EQ(dialog->魂晶文本->text(), "25500");
     EXPECT_EQ(dialog->钻石文本->text(), "10");
+}
+
+// Values an edited save can hold: the stage, the stocks and gold are held at their types' limits (they
+// used to wrap negative, and gold became infinite and then was lost as null in the save).
+TEST_F(战斗测试, 存档里的极大值不溢出) {
+    数据().通关最大关卡数 = INT_MAX;
+    数据().兽肉 = INT_MAX - 5;
+    数据().魂晶 = INT_MAX;
+    数据().钻石 = INT_MAX;
+    数据().精魄 = INT_MAX;
+    设BOSS(INT_MAX, 0);
+    战斗->Bosskouxue(-1, 0);
+    EXPECT_EQ(数据().兽肉, INT_MAX);
+    EXPECT_EQ(数据().魂晶, INT_MAX);
+    EXPECT_EQ(数据().钻石, INT_MAX);
+    EXPECT_EQ(数据().精魄, INT_MAX);
+    EXPECT_EQ(数据().通关最大关卡数, INT_MAX);
+    EXPECT_EQ(数据().关卡, 1) << "the highest stage reincarnates as stage 50 does";
+
+    数据().金币 = std::numeric_limits<double>::max();
+    设BOSS(3, 1e308);
+    战斗->Bosskouxue(0, 1e308);
+    战斗->Bosskouxue(0, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(数据().金币, std::numeric_limits<double>::max());
 }
 
 TEST_F(战斗测试, 受伤动画仅在非低损耗模式下播放) {

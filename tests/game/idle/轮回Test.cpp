@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "engine/ui/EventSystem.h"
 #include "战斗夹具.h"
 
@@ -19,6 +22,11 @@ TEST(轮回奖励, 按关卡计算) {
         EXPECT_EQ(奖励.魂晶, r.魂晶) << r.关卡;
         EXPECT_EQ(奖励.钻石, r.钻石) << r.关卡;
     }
+    // A stage from an edited save: the sums are held at the largest int instead of wrapping.
+    const auto 奖励 = 轮回::计算奖励(INT_MAX);
+    EXPECT_EQ(奖励.兽肉, INT_MAX);
+    EXPECT_EQ(奖励.魂晶, INT_MAX);
+    EXPECT_EQ(轮回::计算奖励(20000).兽肉, 2000100000) << "5 × 20000 × 20001 still fits";
 }
 
 using 轮回测试 = test_support::战斗夹具;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -116,6 +119,11 @@ TEST_F(装备界面Test, 宝箱页显示共享标签与价格) {
     EXPECT_EQ(c.青铜宝箱价格->text(), "45");
     EXPECT_EQ(c.黄金宝箱价格->text(), "60");
     EXPECT_EQ(c.钻石宝箱价格->text(), "75");
+    d.宝箱等级 = INT_MAX;  // an edited save: the labels show the 64-bit price that is charged
+    engine.frames(1);
+    EXPECT_EQ(c.木质宝箱价格->text(), "21474836470");
+    EXPECT_EQ(c.钻石宝箱价格->text(), "53687091175");
+    d.宝箱等级 = 3;
     EXPECT_TRUE(c.装备获取界面->activeSelf());
     EXPECT_EQ(c.宝箱阴影->alpha, 1);
     EXPECT_TRUE(c.宝箱阴影->blocksRaycasts);

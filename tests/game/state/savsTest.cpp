@@ -135,6 +135,25 @@ TEST_F(存档测试, 已有存档载入为活动记录并加载BOSS图像) {
     EXPECT_EQ(store->加密(store->加密("英雄{\"a\":1}")), "英雄{\"a\":1}");
 }
 
+// A save that parses but holds no hero used to load, and the first tap then read hero 0 of an empty
+// roster on every start.
+TEST_F(存档测试, 没有英雄的存档补上主角) {
+    for (const std::string json : {"{}", "{\"角色\":[],\"金币\":77.0}"}) {
+        SCOPED_TRACE(json);
+        writeFile(存档路径(), *存档文本::编码JSON(json));
+        启动();
+        ASSERT_EQ(全局数据::数据.角色.size(), 1u);
+        EXPECT_EQ(全局数据::数据.角色[0].名字, ::角色::主角().名字);
+        EXPECT_EQ(store->jichu.角色.size(), 1u);
+        EXPECT_EQ(log.count("存档中没有英雄, 已补上主角"), 1);
+        engine.frames(1);
+        EXPECT_EQ(TXTwenben::Instance()->文本->text(), "存档中没有英雄, 已补上主角");
+        engine.scenes().unloadAll();
+        log.lines.clear();
+    }
+    EXPECT_EQ(全局数据::数据.金币, 77) << "the rest of the record is kept";
+}
+
 TEST_F(存档测试, 损坏的存档保留在旁并载入备份) {
     基础 旧 = 基础::新存档(*日期时间::从日期(2026, 1, 2));
     旧.金币 = 4242;
