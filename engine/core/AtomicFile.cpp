@@ -32,12 +32,24 @@ IoResult discard(FileSystem& fs, const std::string& temporary, IoResult failure)
 
 }  // namespace
 
+std::string AtomicFile::temporaryName(const std::string& path) {
+    return path + std::string(kTemporaryMarker) + uniqueSuffix();
+}
+
 IoResult AtomicFile::commit(FileSystem& fs, const std::string& path, std::string_view bytes) {
     std::string temporary;
+    IoResult result = prepare(fs, path, bytes, temporary);
+    if (!result.ok()) return result;
+    result = fs.rename(temporary, path);
+    if (!result.ok()) return discard(fs, temporary, result);
+    return fs.syncDirectory(FileSystem::directoryOf(path));
+}
+
+IoResult AtomicFile::prepare(FileSystem& fs, const std::string& path, std::string_view bytes, std::string& temporary) {
     FileSystem::Handle handle = -1;
     IoResult result;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        temporary = path + std::string(kTemporaryMarker) + uniqueSuffix();
+        temporary = temporaryName(path);
         result = fs.createExclusive(temporary, handle);
         if (result.error != EEXIST) break;
     }
@@ -57,9 +69,7 @@ IoResult AtomicFile::commit(FileSystem& fs, const std::string& path, std::string
     }
     result = fs.close(handle);
     if (!result.ok()) return discard(fs, temporary, IoResult::failure(result.error, "close " + temporary));
-    result = fs.rename(temporary, path);
-    if (!result.ok()) return discard(fs, temporary, result);
-    return fs.syncDirectory(FileSystem::directoryOf(path));
+    return IoResult::success();
 }
 
 bool AtomicFile::isTemporaryOf(std::string_view name, std::string_view target) {

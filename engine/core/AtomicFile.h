@@ -19,6 +19,14 @@ public:
     /// contents are complete; the caller retries to make the new one durable).
     static IoResult commit(FileSystem& fs, const std::string& path, std::string_view bytes);
 
+    /// The first steps of commit(): a fresh temporary file beside `path` holding all of `bytes`, flushed
+    /// to disk and closed, its name in `temporary`. On failure nothing is left behind. The caller
+    /// renames it over `path` (or removes it) and flushes the folder.
+    static IoResult prepare(FileSystem& fs, const std::string& path, std::string_view bytes, std::string& temporary);
+
+    /// A fresh name for a temporary file of `path` (one isTemporaryOf recognises).
+    static std::string temporaryName(const std::string& path);
+
     /// True when `name` (a bare file name) is a temporary file of commit() for the file named `target`.
     static bool isTemporaryOf(std::string_view name, std::string_view target);
 };

@@ -40,6 +40,9 @@ public:
     virtual IoResult close(Handle handle) = 0;
     /// Atomically replaces `to` with `from` (both in the same folder).
     virtual IoResult rename(const std::string& from, const std::string& to) = 0;
+    /// Gives the file `from` the second name `to` (a hard link; `to` must not exist). Storage without
+    /// links fails with EPERM, ENOTSUP or EOPNOTSUPP.
+    virtual IoResult link(const std::string& from, const std::string& to) = 0;
     /// Makes the folder's entries (creations, renames, removals) durable.
     virtual IoResult syncDirectory(const std::string& directory) = 0;
     /// Reads the whole file into `bytes`; ENOENT when it does not exist. Only a regular file is read

@@ -66,6 +66,11 @@ IoResult PosixFileSystem::rename(const std::string& from, const std::string& to)
     return IoResult::failure(errno, "rename " + from + " -> " + to);
 }
 
+IoResult PosixFileSystem::link(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return IoResult::success();
+    return IoResult::failure(errno, "link " + from + " -> " + to);
+}
+
 IoResult PosixFileSystem::syncDirectory(const std::string& directory) {
     const int fd = openRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return IoResult::failure(errno, "open folder " + directory);

@@ -13,6 +13,7 @@ public:
     IoResult syncData(Handle handle) override;
     IoResult close(Handle handle) override;
     IoResult rename(const std::string& from, const std::string& to) override;
+    IoResult link(const std::string& from, const std::string& to) override;
     IoResult syncDirectory(const std::string& directory) override;
     IoResult readFile(const std::string& path, std::string& bytes, std::size_t maxBytes) override;
     bool exists(const std::string& path) override;

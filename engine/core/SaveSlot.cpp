@@ -47,6 +47,7 @@ LoadReport SaveSlot::load(const Accept& accept) {
     if (tryFile(path_)) {
         report.source = SaveSource::Main;
         lastGood_ = report.bytes;
+        saveHoldsLastGood_ = true;
     } else if (tryFile(backupPath_)) {
         report.source = SaveSource::Backup;
         lastGood_ = report.bytes;
@@ -105,14 +106,52 @@ IoResult SaveSlot::commitUnlogged(std::string_view bytes) {
     if (!loaded_) return IoResult::failure(EPERM, "write " + path_ + " before it was loaded");
     if (stuck_.count(path_) != 0)
         return IoResult::failure(EEXIST, "write " + path_ + ": the broken save could not be moved aside");
+    if (lastDurable_ && *lastDurable_ == bytes) return IoResult::success();  // nothing new to keep
+    lastDurable_.reset();
+
+    std::string temporary;
+    IoResult result = AtomicFile::prepare(fs_, path_, bytes, temporary);
+    if (!result.ok()) return result;
     if (lastGood_ && backupHolds_ != lastGood_ && stuck_.count(backupPath_) == 0) {
-        const IoResult backup = AtomicFile::commit(fs_, backupPath_, *lastGood_);
-        if (!backup.ok()) return backup;
+        result = keepPreviousAsBackup();
+        if (!result.ok()) {
+            const IoResult removed = fs_.remove(temporary);
+            if (!removed.ok() && removed.error != ENOENT) result.message += " (and " + removed.message + ")";
+            return result;
+        }
         backupHolds_ = lastGood_;
     }
-    const IoResult written = AtomicFile::commit(fs_, path_, bytes);
-    if (written.ok()) lastGood_ = std::string(bytes);
-    return written;
+    result = fs_.rename(temporary, path_);
+    if (!result.ok()) {
+        const IoResult removed = fs_.remove(temporary);
+        if (!removed.ok() && removed.error != ENOENT) result.message += " (and " + removed.message + ")";
+        return result;
+    }
+    // From here the save holds the new record (its data is on disk); only the names may not be yet.
+    lastGood_ = std::string(bytes);
+    saveHoldsLastGood_ = true;
+    result = fs_.syncDirectory(FileSystem::directoryOf(path_));
+    if (result.ok()) lastDurable_ = std::string(bytes);
+    return result;
+}
+
+IoResult SaveSlot::keepPreviousAsBackup() {
+    if (saveHoldsLastGood_) {
+        const std::string second = AtomicFile::temporaryName(backupPath_);
+        IoResult linked = fs_.link(path_, second);
+        if (linked.ok()) {
+            IoResult renamed = fs_.rename(second, backupPath_);
+            if (!renamed.ok()) {
+                const IoResult removed = fs_.remove(second);
+                if (!removed.ok() && removed.error != ENOENT) renamed.message += " (and " + removed.message + ")";
+            }
+            return renamed;
+        }
+        // The save is gone (its folder was removed and made again) or the storage has no links.
+        if (linked.error == ENOENT) saveHoldsLastGood_ = false;
+    }
+    // The previous record, held in memory, is written out instead.
+    return AtomicFile::commit(fs_, backupPath_, *lastGood_);
 }
 
 }  // namespace engine

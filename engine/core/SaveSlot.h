@@ -2,13 +2,20 @@
 // power cut or damaged file ever costs more than the newest record.
 //
 // Invariant: at every instant at least one of the save and the backup holds a complete record that was
-// good when it was written. Each commit first copies the previous good record into the backup (only
-// when the backup does not already hold it), then replaces the save; both steps are atomic replacements
-// (AtomicFile), so a crash between or inside them leaves one of the two records intact.
+// good when it was written, and after a crash the save itself holds the old record or the new one.
 //
-// The backup is a written copy rather than a hard link to the old save: links are not available on
-// every storage an Android app may be given, and a copy of bytes held in memory is known to be the
-// record that was accepted or written, not whatever happens to lie on disk.
+// A commit, with one data flush and one folder flush:
+//   1. the new record goes into a fresh temporary file, which is flushed to disk and closed;
+//   2. the save on disk (the previous good record, flushed when it was written) gets a second, temporary
+//      name by a hard link, which is renamed over the backup: the old save becomes the backup without
+//      its bytes being written again;
+//   3. the temporary file is renamed over the save;
+//   4. the folder is flushed, making both renames durable together.
+// A crash anywhere leaves the save with the old record (and the backup with the one before) or the new
+// record (and the backup with the old one). Step 2 is skipped when the backup already holds the
+// previous record. Where the storage has no hard links (some storage an Android app may be given), step 2
+// writes the previous record held in memory into the backup instead (an atomic replacement of its own,
+// two more flushes). A commit of the bytes the last successful commit wrote does nothing at all.
 //
 // A file that exists but cannot be read or that the caller's decoder rejects is never overwritten or
 // deleted: it is renamed aside as `<name>.broken-YYYYMMDD-HHMMSS` (local time, then -1, -2, ... when
@@ -82,6 +89,7 @@ public:
 
 private:
     IoResult commitUnlogged(std::string_view bytes);
+    IoResult keepPreviousAsBackup();
     bool moveAside(const std::string& file, LoadReport& report);
     std::optional<std::string> brokenName(const std::string& file);
 
@@ -94,6 +102,8 @@ private:
     bool loaded_ = false;
     bool failing_ = false;                   // the last commit failed (the failure has been logged)
     std::optional<std::string> lastGood_;    // the record in the save, known good
+    bool saveHoldsLastGood_ = false;         // the save file on disk is lastGood_ (flushed)
+    std::optional<std::string> lastDurable_; // the bytes of the last commit that fully succeeded
     std::optional<std::string> backupHolds_; // the record known to be in the backup
     std::set<std::string> stuck_;            // broken files that could not be moved aside
 };

@@ -124,6 +124,19 @@ IoResult FaultFileSystem::rename(const std::string& from, const std::string& to)
     return IoResult::success();
 }
 
+IoResult FaultFileSystem::link(const std::string& from, const std::string& to) {
+    before(Op::Link);
+    std::lock_guard lock(mutex_);
+    bool crash;
+    const std::string what = "link " + from + " -> " + to;
+    if (const int error = enter(Op::Link, true, crash)) return IoResult::failure(error, what);
+    const auto it = live_.find(from);
+    if (it == live_.end() || folders_.count(directoryOf(to)) == 0) return IoResult::failure(ENOENT, what);
+    if (live_.count(to) != 0) return IoResult::failure(EEXIST, what);
+    live_[to] = it->second;  // the same file under a second name
+    return IoResult::success();
+}
+
 IoResult FaultFileSystem::syncDirectory(const std::string& directory) {
     before(Op::SyncDirectory);
     std::lock_guard lock(mutex_);

@@ -23,7 +23,7 @@ namespace engine::test {
 
 /// The operations of FileSystem, for fault plans.
 enum class Op { CreateExclusive, Write, SyncData, Close, Rename, SyncDirectory, ReadFile, Remove, ListDirectory,
-                CreateDirectories };
+                CreateDirectories, Link };
 
 class FaultFileSystem final : public FileSystem {
 public:
@@ -39,6 +39,7 @@ public:
     IoResult syncData(Handle handle) override;
     IoResult close(Handle handle) override;
     IoResult rename(const std::string& from, const std::string& to) override;
+    IoResult link(const std::string& from, const std::string& to) override;
     IoResult syncDirectory(const std::string& directory) override;
     IoResult readFile(const std::string& path, std::string& bytes, std::size_t maxBytes) override;
     bool exists(const std::string& path) override;

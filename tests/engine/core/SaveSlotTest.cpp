@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
@@ -46,15 +47,20 @@ private:
     Debug::Sink previous_;
 };
 
-// The whole slot commit (backup copy, then the save) is cut at every step and the machine loses what
-// was not flushed. The next start must load a complete record from the save itself: the old one or the
-// new one. Stray temporaries are gone after opening, and the backup, if any, is complete too.
+// The whole slot commit (the new record's temporary file, the old save linked into the backup's place,
+// the rename over the save, the folder flush; or, without links, the backup written as a copy first)
+// is cut at every step and the machine loses what was not flushed. The next start must load a complete
+// record from the save itself: the old one or the new one. Stray temporaries are gone after opening,
+// and the backup, if any, is complete too: after a commit that reported success it is the previous
+// record.
 TEST(SaveSlotTest, CrashAtAnyStepOfACommitLoadsOldOrNew) {
     struct Scenario {
         const char* name;
         bool established;  // a save and an older backup exist; otherwise this is a new game's first save
+        bool links;        // the storage has hard links
     };
-    for (const Scenario scenario : {Scenario{"established", true}, Scenario{"first save", false}}) {
+    for (const Scenario scenario : {Scenario{"established", true, true}, Scenario{"first save", false, true},
+                                    Scenario{"established, no links", true, false}}) {
         const auto prepare = [&](FaultFileSystem& fs) {
             fs.createDirectories(kFolder);
             if (scenario.established) {
@@ -62,12 +68,16 @@ TEST(SaveSlotTest, CrashAtAnyStepOfACommitLoadsOldOrNew) {
                 fs.put(kBackup, makeRecord(0));
             }
         };
+        const auto noLinks = [&](FaultFileSystem& fs) {
+            if (!scenario.links) fs.failAt(Op::Link, EPERM, 0, true);
+        };
         int steps = 0;
         {
             FaultFileSystem fs;
             prepare(fs);
             SaveSlot slot = openSlot(fs);
             slot.load(accept);
+            noLinks(fs);
             const int before = fs.steps();
             ASSERT_TRUE(slot.commit(makeRecord(2, 3000)).ok());
             steps = fs.steps() - before;
@@ -83,6 +93,7 @@ TEST(SaveSlotTest, CrashAtAnyStepOfACommitLoadsOldOrNew) {
                     {
                         SaveSlot slot = openSlot(fs);
                         slot.load(accept);
+                        noLinks(fs);
                         fs.crashAtStep(step);
                         LogCapture quiet;
                         reported = slot.commit(makeRecord(2, 3000)).ok();
@@ -105,6 +116,9 @@ TEST(SaveSlotTest, CrashAtAnyStepOfACommitLoadsOldOrNew) {
                         EXPECT_TRUE(name == "Save.data" || name == "Save.data.bak") << name;
                     if (const auto backup = fs.contents(kBackup)) {
                         EXPECT_TRUE(accept(*backup));
+                        if (reported && scenario.established) {
+                            EXPECT_EQ(parseRecord(*backup), 1u) << "the previous good copy";
+                        }
                     }
                 }
             }
@@ -112,12 +126,16 @@ TEST(SaveSlotTest, CrashAtAnyStepOfACommitLoadsOldOrNew) {
     }
 }
 
-// An error at any step of either half of the commit keeps the save as it was, leaves no temporary
-// file, names the system's reason, and the next commit goes through.
+// An error at any step of the commit keeps the save as it was, leaves no temporary file, names the
+// system's reason, and the next commit goes through. The steps: the new record's temporary file
+// (create, write, flush, close), the old save's second name renamed over the backup (rename 0),
+// the temporary renamed over the save (rename 1), the folder flush.
 TEST(SaveSlotTest, FailedCommitKeepsTheSaveAndIsRetried) {
-    const Op ops[] = {Op::CreateExclusive, Op::Write, Op::SyncData, Op::Close, Op::Rename, Op::SyncDirectory};
-    for (const Op op : ops) {
-        for (const int occurrence : {0, 1}) {  // 0: while copying the backup, 1: while writing the save
+    const std::pair<Op, int> steps[] = {{Op::CreateExclusive, 0}, {Op::Write, 0},  {Op::SyncData, 0},
+                                        {Op::Close, 0},           {Op::Rename, 0},
+                                        {Op::Rename, 1},          {Op::SyncDirectory, 0}};
+    for (const auto& [op, occurrence] : steps) {
+        {
             SCOPED_TRACE("op " + std::to_string(int(op)) + ", occurrence " + std::to_string(occurrence));
             FaultFileSystem fs;
             fs.put(kPath, makeRecord(1));
@@ -128,7 +146,7 @@ TEST(SaveSlotTest, FailedCommitKeepsTheSaveAndIsRetried) {
             const IoResult result = slot.commit(makeRecord(2));
             EXPECT_FALSE(result.ok());
             EXPECT_NE(result.message.find("No space left on device"), std::string::npos) << result.message;
-            const bool saveReplaced = occurrence == 1 && op == Op::SyncDirectory;
+            const bool saveReplaced = op == Op::SyncDirectory;
             EXPECT_EQ(fs.contents(kPath), makeRecord(saveReplaced ? 2 : 1));
             const auto backup = fs.contents(kBackup);
             EXPECT_TRUE(!backup || *backup == makeRecord(1));
@@ -140,6 +158,43 @@ TEST(SaveSlotTest, FailedCommitKeepsTheSaveAndIsRetried) {
             EXPECT_TRUE(accept(*fs.contents(kBackup)));
         }
     }
+}
+
+// A periodic save costs one data flush and one folder flush: the old save becomes the backup by a link
+// and a rename, not by being written again. The same bytes again cost nothing. Storage without links
+// writes the backup as a copy (two flushes more).
+TEST(SaveSlotTest, CommitFlushesOnceForDataAndOnceForTheFolder) {
+    FaultFileSystem fs;
+    fs.put(kPath, makeRecord(1));
+    fs.put(kBackup, makeRecord(0));
+    SaveSlot slot = openSlot(fs);
+    ASSERT_EQ(slot.load(accept).source, SaveSource::Main);
+    std::map<Op, int> counted;
+    fs.setBeforeOp([&](Op op) { ++counted[op]; });
+    const auto commit = [&](const std::string& bytes) {
+        counted.clear();
+        const int before = fs.steps();
+        EXPECT_TRUE(slot.commit(bytes).ok());
+        return fs.steps() - before;
+    };
+    for (std::uint32_t generation : {2u, 3u}) {
+        commit(makeRecord(generation));
+        EXPECT_EQ(counted[Op::SyncData], 1) << generation;
+        EXPECT_EQ(counted[Op::SyncDirectory], 1) << generation;
+        EXPECT_EQ(counted[Op::Write], 1) << "the backup is not written again";
+        EXPECT_EQ(fs.contents(kPath), makeRecord(generation));
+        EXPECT_EQ(fs.contents(kBackup), makeRecord(generation - 1));
+    }
+    EXPECT_EQ(commit(makeRecord(3)), 0) << "the bytes on disk already";
+    EXPECT_TRUE(counted.empty());
+
+    fs.failAt(Op::Link, EPERM, 0, true);
+    commit(makeRecord(4));
+    EXPECT_EQ(counted[Op::SyncData], 2);
+    EXPECT_EQ(counted[Op::SyncDirectory], 2);
+    EXPECT_EQ(fs.contents(kPath), makeRecord(4));
+    EXPECT_EQ(fs.contents(kBackup), makeRecord(3));
+    EXPECT_EQ(fs.names(kFolder), (std::vector<std::string>{"Save.data", "Save.data.bak"}));
 }
 
 // What load finds and does for each state of the two files.
