@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -25,22 +26,37 @@ std::vector<EventSystem*>& live() {
     return systems;
 }
 
-/// Topmost hit in the subtree of `o`: its children last to first, then `o` itself. A mask that excludes
-/// the point and a group that lets the pointer through hide the whole subtree.
-const GameObject* hitIn(const GameObject& o, Vector2 p) {
-    if (!o.activeSelf() || o.destroyPending()) return nullptr;
+struct Hit {
+    const GameObject* object = nullptr;
+    int order = -1;  ///< the layer order it was hit at (-1: no hit)
+};
+
+/// Topmost hit in the subtree of `o`, which is drawn at layer `order` unless a Layer on it says otherwise:
+/// the highest order wins; within one order its children last to first, then `o` itself. A mask that
+/// excludes the point and a group that lets the pointer through hide the whole subtree; an on-screen modal
+/// layer takes the point itself when nothing of its subtree at its order does.
+Hit hitIn(const GameObject& o, Vector2 p, int order) {
+    if (!o.activeSelf() || o.destroyPending()) return {};
+    const Layer* layer = nullptr;
     for (auto& c : o.components()) {
         if (!c->enabled) continue;
-        if (dynamic_cast<const RectMask2D*>(c.get()) && !o.transform().worldRect().contains(p)) return nullptr;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && !g->blocksRaycasts) return nullptr;
+        if (dynamic_cast<const RectMask2D*>(c.get()) && !o.transform().worldRect().contains(p)) return {};
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && !g->blocksRaycasts) return {};
+        if (auto* l = dynamic_cast<const Layer*>(c.get())) layer = l;
     }
+    if (layer) order = layer->order;
+    Hit best;
     auto& children = o.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (const GameObject* h = hitIn(**it, p)) return h;
-    for (auto& c : o.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled && g->raycastTarget && g->hitTest(p))
-            return &o;
-    return nullptr;
+        if (Hit h = hitIn(**it, p, order); h.object && h.order > best.order) best = h;
+    if (best.order < order)
+        for (auto& c : o.components())
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled && g->raycastTarget && g->hitTest(p)) {
+                best = {&o, order};
+                break;
+            }
+    if (layer && layer->modal && best.order < order && Layer::onScreen(o)) best = {&o, order};
+    return best;
 }
 
 /// The nearest object at or above `o` holding a button or a toggle.
@@ -88,7 +104,7 @@ void EventSystem::forget(const Component* widget) {
 }
 
 GameObject* EventSystem::raycast(const Scene& scene, Vector2 screenPoint) {
-    return const_cast<GameObject*>(hitIn(scene.root(), screenPoint));
+    return const_cast<GameObject*>(hitIn(scene.root(), screenPoint, 0).object);
 }
 
 GameObject* EventSystem::raycast(Vector2 screenPoint) {

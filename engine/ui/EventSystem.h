@@ -1,10 +1,11 @@
 // Routes the pointer to the widgets of its scene. It installs itself as the input's pointer handler
 // when it wakes and removes itself when destroyed.
 //
-// Hit test: the objects are walked from the top of the drawing order down (later siblings over earlier
-// ones, children over their parent). An object is hit when it is active, one of its enabled graphics
-// with `raycastTarget` contains the point (and, for an image, its hit filter accepts it), no mask above
-// clips the point away, and every canvas group above blocks raycasts. The first object hit wins.
+// Hit test: the objects are walked from the top of the drawing order down (higher layers over lower ones,
+// see Layer; then later siblings over earlier ones, children over their parent). An object is hit when it
+// is active, one of its enabled graphics with `raycastTarget` contains the point (and, for an image, its
+// hit filter accepts it), no mask above clips the point away, and every canvas group above blocks
+// raycasts. The first object hit wins; an on-screen modal layer takes the points its widgets miss.
 //
 // Clicks: a press and a release over the same button or toggle (the nearest one at or above the hit
 // object) click it, and the widget decides whether it takes the click. A press on a slider or scroll bar

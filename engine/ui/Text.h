@@ -38,6 +38,11 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float value);
 
+    /// A plate drawn behind the text as large as the text drawn plus `platePadding` (in the label's units)
+    /// on every side, so the text reads over anything; alpha 0 (the default): none.
+    Color plate{0, 0, 0, 0};
+    float platePadding = 0;
+
     /// The coloured spans to draw, parsed from the text once per revision.
     const RichText::Parsed& spans() const;
 

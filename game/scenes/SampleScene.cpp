@@ -7,6 +7,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layer.h"
 #include "game/idle/zhandou.h"
 #include "game/scenes/控件.h"
 #include "game/scenes/提示框.h"
@@ -30,6 +31,8 @@
 namespace SampleScene {
 
 namespace {
+
+constexpr float 提示行Y = -925;  // the tab bar's top edge is at -990
 
 struct 声音源 {
     engine::AudioSource* 音乐 = nullptr;
@@ -58,11 +61,16 @@ engine::GameObject& 建画布(engine::Scene& scene) {
     return canvas;
 }
 
-/// The prompt line, over everything else on the canvas.
+/// The prompt line, above every page and dialog, on a dark plate as large as its text, in the band just
+/// above the tab bar (where the pages hold only the tails of their lists).
 void 建提示行(engine::GameObject& canvas) {
     auto& prompt = canvas.createChild("提示");
+    auto& layer = prompt.AddComponent<engine::Layer>();
+    layer.order = 主题::层::提示;
     auto& line = prompt.AddComponent<TXTwenben>();
-    控件::标签们(prompt, line, {{"文本", {0, -200, 0}, {1000, 100}, {.字号 = 主题::字号::注}, &TXTwenben::文本}});
+    控件::标签们(prompt, line, {{"文本", {0, 提示行Y, 0}, {1000, 90}, {.字号 = 主题::字号::注}, &TXTwenben::文本}});
+    line.文本->plate = 主题::色::提示底;
+    line.文本->platePadding = 18;
     line.文本->gameObject().SetActive(false);
 }
 

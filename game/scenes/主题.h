@@ -38,6 +38,15 @@ namespace 圆角 {
 inline constexpr int 按钮 = 16;  ///< rounded button and bar backgrounds
 }  // namespace 圆角
 
+/// Drawing layers (engine::Layer orders): what covers a page is drawn, and takes taps, above everything of
+/// the page, whatever was built later in it.
+namespace 层 {
+inline constexpr int 页面 = 0;    ///< the pages, the tab bar, the settings button, the floating numbers
+inline constexpr int 面板 = 1;    ///< panels and dialogs that cover a page
+inline constexpr int 对话框 = 2;  ///< dialogs over a panel, and those over every page (settings, notices)
+inline constexpr int 提示 = 3;    ///< the prompt line, above everything
+}  // namespace 层
+
 namespace 色 {
 
 // ---- general ----
@@ -53,7 +62,8 @@ inline constexpr Color 警示{1, 0.45f, 0.45f, 1};    ///< a price that is paid 
 inline constexpr Color 魂晶{0.70f, 0.55f, 1.0f, 1};  ///< the soul-crystal currency
 
 // ---- surfaces ----
-inline constexpr Color 面板{0.08f, 0.08f, 0.12f, 0.98f};   ///< a panel over a page
+inline constexpr Color 面板{0.08f, 0.08f, 0.12f, 1};      ///< a panel over a page (opaque)
+inline constexpr Color 提示底{0.03f, 0.03f, 0.05f, 0.94f};  ///< the plate under the prompt line
 inline constexpr Color 对话框{0.10f, 0.10f, 0.15f, 1};     ///< a dialog box (opaque)
 inline constexpr Color 遮罩{0, 0, 0, 0.6f};                ///< the dimming backdrop under a dialog
 inline constexpr Color 视图底{0, 0, 0, 0.22f};             ///< the ground of a scroll view or list area

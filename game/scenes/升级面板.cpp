@@ -66,7 +66,7 @@ engine::Button& 技能栏(GameObject& 内容, const std::string& name, float 距
 /// The skill change dialog: a dim backdrop over the whole panel (so nothing below takes a tap) with the
 /// box holding the question, the diamond price and the two buttons.
 GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
-    auto [底, 框] = 控件::对话框框(父面板, "更换技能", {0, 100, 0}, {820, 520});
+    auto [底, 框] = 控件::对话框框(父面板, "更换技能", {0, 100, 0}, {820, 520});  // over the panel: 层::对话框
     控件::标签(*框, "标题", {0, 190, 0}, {760, 70}, "更换技能", {.字号 = 字号::中, .颜色 = 色::标题金});
     控件::标签(*框, "说明", {0, 80, 0}, {760, 110}, "花费钻石随机抽取一个技能，\n替换这一栏现有的技能。", {.字号 = 字号::小});
     控件::标签(*框, "钻石", {-60, -30, 0}, {200, 60}, "钻石", {.字号 = 字号::小, .对齐 = 控件::右});
@@ -85,6 +85,7 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
 面板 构建(GameObject& 父, engine::RectTransform& canvas) {
     面板 结果;
     auto& 对象 = 控件::色块(父, "升级", {}, {面板宽, 面板高}, 色::面板).gameObject();
+    控件::浮层(对象);
     auto p = 对象.transform().position();
     p.x = canvas.position().x - 5000;
     对象.transform().setPosition(p);

@@ -2,6 +2,7 @@
 
 #include "engine/media/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -136,10 +137,18 @@ engine::Text& 数值行(GameObject& parent, const std::string& name, Vector3 at,
     return 结果;
 }
 
+void 浮层(GameObject& panel, int layer, bool dim) {
+    auto& l = panel.AddComponent<engine::Layer>();
+    l.order = layer;
+    l.modal = true;
+    if (dim) l.dim = 主题::色::遮罩;
+}
+
 对话框 对话框框(GameObject& parent, const std::string& name, Vector3 boxAt, Vector2 boxSize, const std::string& boxName,
-                engine::Color box) {
+                engine::Color box, int layer) {
     对话框 结果;
     结果.底 = &色块(parent, name, {}, parent.transform().size, 主题::色::遮罩).gameObject();
+    浮层(*结果.底, layer, false);
     结果.框 = &色块(*结果.底, boxName, boxAt, boxSize, box).gameObject();
     return 结果;
 }

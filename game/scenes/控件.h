@@ -128,14 +128,19 @@ struct 滚动视图 {
 滚动视图 竖滚动(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, float contentHeight,
                 engine::Color background = 主题::色::视图底);
 
+/// Lifts a panel or dialog above its page (engine::Layer at `layer`): nothing of the page is drawn over it;
+/// while it lies on the screen it dims the whole screen beneath it (unless `dim` is false, for one that
+/// brings its own backdrop) and takes every tap that misses its widgets.
+void 浮层(GameObject& panel, int layer = 主题::层::面板, bool dim = true);
+
 /// A dialog: the dimming backdrop `name` over the whole of `parent` (it takes every tap meant for what lies
-/// below; add a button to it to close on a tap outside) and the opaque box `boxName` on it.
+/// below; add a button to it to close on a tap outside) and the opaque box `boxName` on it, at `layer`.
 struct 对话框 {
     GameObject* 底 = nullptr;
     GameObject* 框 = nullptr;
 };
 对话框 对话框框(GameObject& parent, const std::string& name, Vector3 boxAt, Vector2 boxSize,
-                const std::string& boxName = "对话框", engine::Color box = 主题::色::对话框);
+                const std::string& boxName = "对话框", engine::Color box = 主题::色::对话框, int layer = 主题::层::对话框);
 
 // ---- wiring rows ----
 //

@@ -15,6 +15,7 @@ namespace 提示框 {
 部件 构建(engine::GameObject& canvas) {
     namespace 字号 = 主题::字号;
     auto& panel = 控件::色块(canvas, "功能性提示", {5000, 0, 0}, {900, 900}, 主题::色::对话框).gameObject();
+    控件::浮层(panel, 主题::层::对话框);
     auto& d = panel.AddComponent<功能性提示>();
     控件::接(d, &功能性提示::canvas, &canvas.transform());
     控件::标签们(panel, d, {

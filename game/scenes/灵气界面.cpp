@@ -65,6 +65,7 @@ void 停放(GameObject& panel, const engine::RectTransform& canvas, float 偏移
 /// the result line and the close button.
 void 建炼妖面板(GameObject& 页面内容, 属性加成& 加成) {
     auto& panel = 色块(页面内容, "炼妖面板", {}, {960, 1500}, 色::灵气面板).gameObject();
+    控件::浮层(panel);
     控件::接(加成, &属性加成::炼妖面板, &panel);
     标签(panel, "标题", {0, 660, 0}, {800, 100}, "炼妖", 题字);
     // The unlock line is long ("解锁凡品混沌之气升级英雄-消耗10精魄"), so its row gives the text more room.
@@ -92,6 +93,7 @@ void 建炼妖面板(GameObject& 页面内容, 属性加成& 加成) {
 /// The totals panel: the eight global bonus totals and the close button.
 void 建加成面板(GameObject& 页面内容, 属性加成& 加成) {
     auto& panel = 色块(页面内容, "加成面板", {}, {960, 1300}, 色::灵气面板).gameObject();
+    控件::浮层(panel);
     控件::接(加成, &属性加成::加成面板, &panel);
     标签(panel, "标题", {0, 560, 0}, {800, 100}, "总加成", 题字);
     constexpr 控件::文字 行字{.字号 = 字号::中, .颜色 = 色::暖白, .对齐 = 控件::左};

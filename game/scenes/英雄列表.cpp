@@ -102,6 +102,7 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
                              &shanghaijisuan::显示面板}});
 
     auto& 面板 = 控件::色块(父, "伤害显示", {}, {900, 1400}, 色::面板).gameObject();
+    控件::浮层(面板);
     控件::标签(面板, "标题", {0, 620, 0}, {800, 90}, "伤害统计", {.字号 = 字号::大});
     控件::标签们(面板, 统计, {{"伤害文本", {0, 20, 0}, {820, 1080}, {.字号 = 字号::注, .对齐 = engine::TextAnchor::UpperLeft},
                                &shanghaijisuan::伤害文本}});

@@ -117,6 +117,7 @@ void 装备列表(GameObject& 内容, 部件& 结果, engine::CanvasGroup*& 阴�
 /// The new-item card: a tap anywhere on it (backdrop or panel) hides it again.
 zhuangbeixianshi& 新装备卡(GameObject& 内容, engine::RectTransform& 中心) {
     auto& 卡 = 色块(内容, "zhuangbeixianshi", {-4000, 0, 0}, {页宽, 页高}, 色::遮罩).gameObject();
+    控件::浮层(卡, 主题::层::面板, false);  // the card is its own backdrop
     auto& c = 卡.AddComponent<zhuangbeixianshi>();
     c.蓝色 = 色::可读蓝;
     控件::接(c, &zhuangbeixianshi::中心位置, &中心);
@@ -170,6 +171,7 @@ zhuangbeiduibi& 对比卡(GameObject& 面板) {
 /// open and hide with it. The backdrop takes the taps meant for the list below and closes the card.
 zhuangbeishuxingxianshi& 详情卡(GameObject& 内容, engine::RectTransform& 中心, zhuangbeiduibi*& 对比) {
     auto& 卡 = 矩形(内容, "zhuangbeishuxingxianshi", {-5000, 0, 0}, {页宽, 页高});
+    控件::浮层(卡, 主题::层::面板, false);  // with its own backdrop, which closes it
     auto& c = 卡.AddComponent<zhuangbeishuxingxianshi>();
     控件::接(c, &zhuangbeishuxingxianshi::中心位置, &中心);
     色块(卡, "背景", {}, {页宽, 页高}, 色::遮罩).gameObject().AddComponent<engine::Button>().onClick.AddListener([&c] {

@@ -35,6 +35,7 @@ constexpr engine::Vector3 BOSS位置{0, 210, 0};
 /// A panel that stands in for a screen another part of the game fills; its close button hides it again.
 GameObject& 占位面板(GameObject& parent, const std::string& name, const std::string& title) {
     auto& panel = 控件::色块(parent, name, {}, {1000, 1600}, 色::面板).gameObject();
+    控件::浮层(panel);
     控件::标签(panel, "标题", {0, 700, 0}, {800, 100}, title, {.字号 = 字号::标题});
     控件::按钮(panel, "关闭", {0, -700, 0}, {300, 100}, "关闭", {.底色 = 色::关闭}).onClick.AddListener([&panel] {
         panel.SetActive(false);

@@ -53,6 +53,7 @@ engine::Toggle& 开关行(engine::GameObject& panel, const std::string& name, fl
     auto& open = 控件::按钮(canvas, "设置按钮", {450, 1100, 0}, {160, 100}, "设置", {.底色 = 色::设置按钮});
 
     auto& panel = 控件::色块(canvas, "设置", {6000, 0, 0}, {900, 1400}, 色::面板).gameObject();
+    控件::浮层(panel, 主题::层::对话框);
     auto& s = panel.AddComponent<设置>();
     控件::接(s, &设置::canvas, &canvas.transform());
     控件::接(s, &设置::背景音乐, &music);

@@ -82,6 +82,61 @@ TEST(画面, 下载的图标包画出各关不同的怪物) {
     EXPECT_GT(首领区域计数(*shot, kSlime), 2000) << "the slime of stage 1";
 }
 
+int 亮度(std::array<int, 4> px) { return px[0] + px[1] + px[2]; }
+
+TEST(画面, 提示行在深色底板上画在页面之上) {
+    TempDir dir;
+    // The hero tab is locked on a new game: its refusal shows on the prompt line, over the hero cards.
+    auto before = 截图(dir, "wait 0.1\n", test_support::kOffscreen);
+    std::filesystem::remove_all(dir.file("data"));
+    auto shot = 截图(dir, "wait 0.1\nclick Canvas/底部按钮/英雄按钮\nwait 0.3\n", test_support::kOffscreen);
+    ASSERT_TRUE(before->ok() && shot->ok());
+    // The band just above the tab bar (y 100 to 145 of 1170): the plate replaces the cards beneath it, and
+    // the text on it is light.
+    int plate = 0, light = 0, changed = 0;
+    for (int y = 104; y < 142; y += 2)
+        for (int x = 150; x < 390; x += 2) {
+            auto p = shot->at(x, y);
+            plate += 亮度(p) < 45 ? 1 : 0;
+            light += 亮度(p) > 600 ? 1 : 0;
+            changed += std::abs(亮度(p) - 亮度(before->at(x, y))) > 30 ? 1 : 0;
+        }
+    EXPECT_GT(plate, 800) << "a dark plate";
+    EXPECT_GT(light, 40) << "light text on it";
+    EXPECT_GT(changed, 800) << "drawn over the page";
+}
+
+TEST(画面, 打开的对话框不透明且页面变暗在其下) {
+    TempDir dir;
+    auto page = 截图(dir, "wait 0.1\n", test_support::kOffscreen);
+    ASSERT_TRUE(page->ok());
+    // The highlighted 角色 tab, the settings button: page controls outside every dialog box.
+    const std::pair<int, int> outside[] = {{54, 45}, {495, 1135}};
+    struct 对话框 {
+        const char* 打开;
+        std::pair<int, int> 框内;  ///< a point of the box without widgets
+    };
+    const 对话框 dialogs[] = {
+        {"click Canvas/设置按钮", {60, 920}},
+        {"click Canvas/角色界面/角色界面1/英雄列表/内容/0", {14, 600}},
+        {"click Canvas/角色界面/角色界面1/伤害统计按钮", {60, 920}},
+        {"click Canvas/角色界面/角色界面1/礼包按钮", {40, 960}},
+    };
+    for (const 对话框& d : dialogs) {
+        std::filesystem::remove_all(dir.file("data"));
+        auto shot = 截图(dir, std::string("wait 0.1\n") + d.打开 + "\nwait 0.1\n", test_support::kOffscreen);
+        ASSERT_TRUE(shot->ok()) << d.打开;
+        for (auto [x, y] : outside) {
+            int was = 亮度(page->at(x, y)), now = 亮度(shot->at(x, y));
+            EXPECT_LT(now, was * 6 / 10) << d.打开 << ": the page at " << x << "," << y << " is dimmed, under the dialog";
+        }
+        auto inside = shot->at(d.框内.first, d.框内.second);
+        EXPECT_EQ(inside[3], 255);
+        EXPECT_LT(亮度(inside), 100) << d.打开 << ": the dark box is opaque, nothing of the page shows through";
+        EXPECT_GT(亮度(inside), 20) << d.打开 << ": the box itself, not the dimmed page";
+    }
+}
+
 TEST(画面, 最小窗口为竖屏三六零乘七八零) {
     TempDir dir;
     writeFile(dir.file("s.txt"), "screenshot " + dir.file("shot.png") + "\nquit\n");

@@ -13,6 +13,7 @@
 #include "engine/media/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,7 @@ struct SceneRenderer::Context {
     int clip = -1;
     float canvasX = 0, canvasY = 0, canvasSx = 1, canvasSy = 1;
     int depth = 0;
+    int layer = 0;  ///< Layer order the subtree is drawn at
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFile font)
@@ -96,7 +98,10 @@ std::uint64_t SceneRenderer::build(const Scene& scene, int width, int height) {
     base.py = root.transform().localPosition.y;
     base.sx = root.transform().localScale.x;
     base.sy = root.transform().localScale.y;
+    layered_ = false;
     for (auto& child : root.children()) visit(*child, base);
+    if (layered_)
+        std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.layer < b.layer; });
     return hash_;
 }
 
@@ -107,7 +112,8 @@ void SceneRenderer::emitItem(Item item) {
         std::memcpy(&bits, &f, sizeof bits);
         mix(bits);
     };
-    mix(static_cast<std::uint64_t>(item.kind));
+    item.layer = layerNow_;
+    mix(static_cast<std::uint64_t>(item.kind) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.layer)) << 8);
     mixf(item.x), mixf(item.y), mixf(item.w), mixf(item.h), mixf(item.angle), mixf(item.share);
     mix((std::uint64_t{item.r} << 24) | (std::uint64_t{item.g} << 16) | (std::uint64_t{item.b} << 8) | item.a);
     mix((item.flipX ? 1u : 0u) | (item.flipY ? 2u : 0u) | (item.circle ? 4u : 0u));
@@ -122,6 +128,10 @@ void SceneRenderer::emitItem(Item item) {
         mix(item.objectId);
         mix(item.text->revision());
         mix(static_cast<std::uint64_t>(item.pixelSize) << 32 | static_cast<std::uint32_t>(item.wrapWidth));
+        std::uint32_t plate;
+        std::memcpy(&plate, item.plate, sizeof plate);
+        mix(plate);
+        mixf(item.platePad);
     }
     if (item.kind == Item::Kind::Hole) mixf(item.hx), mixf(item.hy), mixf(item.hw), mixf(item.hh);
     items_.push_back(item);
@@ -147,6 +157,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
 
     const Animator* animator = nullptr;
     const ScrollRect* scroll = nullptr;
+    const Layer* layer = nullptr;
     bool mask = false;
     for (auto& c : object.components()) {
         Component* comp = c.get();
@@ -155,8 +166,14 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
         else if (dynamic_cast<const RectMask2D*>(comp)) mask = true;
         else if (auto* s = dynamic_cast<const ScrollRect*>(comp)) scroll = s;
         else if (auto* a = dynamic_cast<const Animator*>(comp)) animator = a;
+        else if (auto* l = dynamic_cast<const Layer*>(comp)) layer = l;
     }
     if (ctx.alpha <= 0) return;
+    if (layer) {
+        ctx.layer = layer->order;
+        layered_ = true;
+    }
+    layerNow_ = ctx.layer;
 
     auto clipTo = [&](float x0, float y0, float x1, float y1) {
         if (ctx.clipped) {
@@ -192,6 +209,14 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
         return x1 > vx0 && x0 < vx1 && y1 > vy0 && y0 < vy1;
     };
 
+    if (layer && layer->dim.a > 0 && x < static_cast<float>(width_) && x + w > 0 && y < static_cast<float>(height_) &&
+        y + h > 0) {
+        Color dim = layer->dim.clamped();
+        Item shade;
+        shade.r = channel(dim.r), shade.g = channel(dim.g), shade.b = channel(dim.b), shade.a = channel(dim.a * ctx.alpha);
+        shade.w = static_cast<float>(width_), shade.h = static_cast<float>(height_);
+        emitItem(shade);
+    }
     for (auto& c : object.components()) {
         if (!c->enabled) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get())) {
@@ -243,6 +268,12 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             item.wrapWidth = text->wrap() && w >= 1 ? static_cast<int>(std::floor(w)) : 0;
             item.text = text;
             item.objectId = object.id();
+            if (text->plate.a > 0) {
+                Color plate = text->plate.clamped();
+                item.plate[0] = channel(plate.r), item.plate[1] = channel(plate.g), item.plate[2] = channel(plate.b);
+                item.plate[3] = channel(plate.a * ctx.alpha);
+                item.platePad = text->platePadding * std::fabs(ctx.sy);
+            }
             item.anchor = static_cast<int>(text->alignment());
             item.x = x, item.y = y, item.w = w, item.h = h;
             item.clip = ctx.clip;
@@ -389,6 +420,13 @@ void SceneRenderer::draw() {
                 float ty = vAlign == 0 ? item.y : vAlign == 1 ? item.y + (item.h - static_cast<float>(r.height)) / 2
                                                              : item.y + item.h - static_cast<float>(r.height);
                 SDL_Rect dst{static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty)), r.width, r.height};
+                if (item.plate[3] > 0) {
+                    SDL_FRect plate{static_cast<float>(dst.x) - item.platePad, static_cast<float>(dst.y) - item.platePad,
+                                    static_cast<float>(r.width) + 2 * item.platePad, static_cast<float>(r.height) + 2 * item.platePad};
+                    SDL_SetRenderDrawBlendMode(renderer_, item.plate[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    SDL_SetRenderDrawColor(renderer_, item.plate[0], item.plate[1], item.plate[2], item.plate[3]);
+                    SDL_RenderFillRectF(renderer_, &plate);
+                }
                 SDL_SetTextureAlphaMod(r.texture, item.a);
                 SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
                 break;

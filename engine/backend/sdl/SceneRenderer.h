@@ -12,8 +12,10 @@
 //    (a rectangle's half sizes), all in the top-level canvas's local units: the image's rectangle in
 //    its colour with that hole left open (the tutorial overlay).
 //  - Texts through the TextCache, at fontSize × the object's scale, fitted to the object's rectangle
-//    (shrunk before they wrap) and placed in it by the anchor.
+//    (shrunk before they wrap) and placed in it by the anchor, over their plate when they have one.
 //  - CanvasGroup alphas multiply down the tree; a group at alpha 0 hides its subtree.
+//  - A Layer lifts its subtree above all items of lower orders (the list is sorted by order, stably);
+//    its dim colour, while the object is on screen, fills the whole output just beneath it.
 //  - RectMask2D rectangles, and a ScrollRect's viewport for its content, clip what lies below them;
 //    nested clips intersect.
 // Inactive objects, disabled graphics and whatever lies wholly off screen are not drawn.
@@ -84,6 +86,9 @@ private:
         int pixelSize = 0, wrapWidth = 0, anchor = 0;
         bool circle = false;
         float hx = 0, hy = 0, hw = 0, hh = 0;  ///< hole centre and half sizes (or radius in hw), output pixels
+        int layer = 0;                     ///< Layer order; higher orders are drawn after lower ones
+        std::uint8_t plate[4] = {0, 0, 0, 0};  ///< a text's plate colour
+        float platePad = 0;                ///< its margin around the text, output pixels
     };
     struct ClipRect {
         int x, y, w, h;
@@ -113,6 +118,8 @@ private:
     std::vector<ScrollClip> scrollClips_;
     int width_ = 0, height_ = 0;
     std::uint64_t hash_ = 0;
+    bool layered_ = false;  ///< some item of this build lies above layer 0
+    int layerNow_ = 0;      ///< the layer of the items being emitted
     Stats stats_;
 };
 

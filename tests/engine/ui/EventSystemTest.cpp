@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -46,6 +47,29 @@ protected:
     }
     static void send(PointerEvent::Type type, Vector2 p, float wheel = 0) { Input::sendPointer({type, p, wheel}); }
 };
+
+TEST_F(EventSystemTest, LayersAreHitBeforeLowerOnesAndAModalOnScreenTakesWhatItsWidgetsMiss) {
+    GameObject& page = picture(nullptr, "page", {0, 0, 1000, 1000});
+    GameObject& dialog = picture(&page, "dialog", {100, 100, 400, 400});
+    GameObject& button = picture(&dialog, "button", {150, 150, 100, 100});
+    GameObject& later = picture(&page, "later", {0, 0, 300, 300});  // built after the dialog, drawn over it at layer 0
+    EXPECT_EQ(EventSystem::raycast({200, 200}), &later);
+
+    auto& layer = dialog.AddComponent<engine::Layer>();
+    EXPECT_EQ(engine::Layer::orderOf(button), 1);
+    EXPECT_EQ(engine::Layer::orderOf(later), 0);
+    EXPECT_EQ(EventSystem::raycast({200, 200}), &button) << "the dialog's layer lies above the later sibling";
+    EXPECT_EQ(EventSystem::raycast({120, 120}), &dialog);
+    EXPECT_EQ(EventSystem::raycast({50, 50}), &later) << "not modal: what lies outside the dialog stays reachable";
+
+    layer.modal = true;
+    EXPECT_EQ(EventSystem::raycast({50, 50}), &dialog) << "a modal takes the taps its widgets miss";
+    EXPECT_EQ(EventSystem::raycast({200, 200}), &button);
+    dialog.transform().setPosition({5100, 100, 0});  // parked off screen: neither drawn nor modal
+    EXPECT_EQ(EventSystem::raycast({50, 50}), &later);
+    dialog.SetActive(false);
+    EXPECT_EQ(EventSystem::raycast({50, 50}), &later);
+}
 
 TEST_F(EventSystemTest, RaycastPicksTheTopmostHitInDrawingOrder) {
     GameObject& back = picture(nullptr, "back", {0, 0, 1000, 1000});

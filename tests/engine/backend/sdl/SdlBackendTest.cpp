@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -164,6 +165,36 @@ TEST_F(SdlBackendTest, VectorSpritesAreRasterisedOncePerDrawnSizeAndTinted) {
     small.gameObject().transform().size = {80, 80};
     shoot();
     EXPECT_EQ(stats.vectorsRasterised, 3);
+}
+
+TEST_F(SdlBackendTest, ALayerIsDrawnAboveLaterSiblingsOverTheDimmedScreenAndATextOverItsPlate) {
+    auto& page = box(nullptr, "页", {0, 0, 540, 1170});
+    page.AddComponent<Image>().setColor({1, 1, 1, 1});
+    auto& dialog = box(&page, "对话框", {100, 400, 300, 300});
+    dialog.AddComponent<Image>().setColor({0, 0, 1, 1});
+    box(&page, "后来的", {0, 500, 540, 50}).AddComponent<Image>().setColor({1, 0, 0, 1});  // built after the dialog
+
+    auto shot = shoot();
+    EXPECT_TRUE(near(shot->at(250, 520), 255, 0, 0)) << "without a layer the later sibling covers the dialog";
+    auto& layer = dialog.AddComponent<engine::Layer>();
+    layer.dim = {0, 0, 0, 0.5f};
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(250, 520), 0, 0, 255)) << "the layer is drawn last";
+    EXPECT_TRUE(near(shot->at(20, 520), 128, 0, 0)) << "what lies outside is dimmed";
+    EXPECT_TRUE(near(shot->at(20, 100), 128, 128, 128));
+    dialog.transform().setPosition({5000, 400, 0});
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(20, 100), 255, 255, 255)) << "parked off screen it dims nothing";
+
+    auto& label = box(nullptr, "提示", {0, 900, 540, 100}).AddComponent<Text>();
+    label.setFontSize(40);
+    label.setAlignment(engine::TextAnchor::MiddleCenter);
+    label.setText("提示");
+    label.plate = {0, 0.5f, 0, 1};
+    label.platePadding = 20;
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(270, 950 + 25), 0, 128, 0)) << "the plate reaches past the text";
+    EXPECT_TRUE(near(shot->at(20, 950), 255, 255, 255)) << "and no further than the text and its margin";
 }
 
 TEST_F(SdlBackendTest, NestedMasksAndScrollViewportsIntersect) {
