@@ -60,6 +60,7 @@ inline constexpr Color 标题金{1, 0.86f, 0.45f, 1};  ///< section titles insid
 inline constexpr Color 技能名{0.55f, 0.85f, 1, 1};  ///< skill names
 inline constexpr Color 警示{1, 0.45f, 0.45f, 1};    ///< a price that is paid in diamonds
 inline constexpr Color 魂晶{0.70f, 0.55f, 1.0f, 1};  ///< the soul-crystal currency
+inline constexpr Color 钻石{0.55f, 0.88f, 1.0f, 1};  ///< the diamond currency
 
 // ---- surfaces ----
 inline constexpr Color 面板{0.08f, 0.08f, 0.12f, 1};      ///< a panel over a page (opaque)

@@ -12,6 +12,8 @@
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
 #include "game/scenes/控件.h"
+#include "game/scenes/美术资源.h"
+#include "game/idle/双倍收益时长.h"
 #include "game/state/savs.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
@@ -50,17 +52,25 @@ GameObject& 占位面板(GameObject& parent, const std::string& name, const std:
     auto& 战斗 = 控件::矩形(页面内容, "zhandou", {}, {}).AddComponent<zhandou>();
     if (输入.剑击声音) 控件::接(战斗, &zhandou::剑击嗖的声音, 输入.剑击声音);
 
-    constexpr 控件::文字 小字{.字号 = 字号::注};
+    constexpr 控件::文字 小字{.字号 = 字号::注, .颜色 = 色::次要文字};
+    // The counters, each after its icon; the modifiers on a strip of their own below them.
+    控件::图标(页面内容, "金币图标", {-490, 820, 0}, {64, 64}, 美术资源::路径::金币);
+    控件::图标(页面内容, "钻石图标", {490, 820, 0}, {64, 64}, 美术资源::路径::钻石);
+    auto& 加成栏 = 控件::色块(页面内容, "加成栏", {0, 730, 0}, {1040, 140}, 色::视图底);
+    加成栏.raycastTarget = false;
     控件::标签们(页面内容, 战斗, {
         {"关卡", {0, 900, 0}, {600, 80}, {.字号 = 字号::大}, &zhandou::guankabiaoqian},
-        {"金币", {-290, 820, 0}, {460, 70}, {.颜色 = 色::暖白, .对齐 = 控件::左}, &zhandou::jinbibiaoqian},
-        {"钻石", {290, 820, 0}, {460, 70}, {.颜色 = 色::暖白, .对齐 = 控件::右}, &zhandou::钻石显示文本},
-        {"双倍收益", {-350, 750, 0}, {340, 60}, 小字, &zhandou::双倍收益文本},
-        {"金币减免", {0, 750, 0}, {340, 60}, 小字, &zhandou::金币减免文本},
-        {"伤害减免", {350, 750, 0}, {340, 60}, 小字, &zhandou::伤害减免文本},
-        {"BOSS减伤", {-175, 690, 0}, {340, 60}, 小字, &zhandou::BOSS减伤文本},
-        {"BOSS易伤", {175, 690, 0}, {340, 60}, 小字, &zhandou::BOSS易伤文本},
+        {"金币", {-230, 820, 0}, {440, 70}, {.颜色 = 色::金色, .对齐 = 控件::左}, &zhandou::jinbibiaoqian},
+        {"钻石", {230, 820, 0}, {440, 70}, {.颜色 = 色::钻石, .对齐 = 控件::右}, &zhandou::钻石显示文本},
+        {"双倍收益", {-350, 760, 0}, {340, 60}, 小字, &zhandou::双倍收益文本},
+        {"金币减免", {0, 760, 0}, {340, 60}, 小字, &zhandou::金币减免文本},
+        {"伤害减免", {350, 760, 0}, {340, 60}, 小字, &zhandou::伤害减免文本},
+        {"BOSS减伤", {0, 700, 0}, {340, 60}, 小字, &zhandou::BOSS减伤文本},
+        {"BOSS易伤", {350, 700, 0}, {340, 60}, 小字, &zhandou::BOSS易伤文本},
     });
+    // The double income's time left as h:mm:ss, under its seconds.
+    auto& 时长 = 控件::标签(页面内容, "双倍收益时长", {-350, 700, 0}, {340, 56}, {}, {.字号 = 字号::注, .颜色 = 色::金色});
+    控件::接(页面内容.AddComponent<双倍收益时长>(), &双倍收益时长::文本, &时长);
 
     // The boss picture, which the save store fills on loading; the tap target covers it, invisible.
     auto& boss = 控件::矩形(页面内容, "BOSS", BOSS位置, {600, 600});

@@ -17,6 +17,10 @@ void 功能性提示::提示(bool 是否, const std::string& 标题, const std::
     文本组件->setText(提示文本);
     文本标题->setText(标题);
     确定轮回->SetActive(是否);
+    if (关闭按钮) {
+        engine::Vector3 place = 关闭按钮->transform().localPosition;
+        关闭按钮->transform().localPosition = {是否 ? -确定轮回->transform().localPosition.x : 0, place.y, place.z};
+    }
     兽肉文本->setText(兽肉);
     魂晶文本->setText(魂晶);
 }

@@ -21,6 +21,8 @@ public:
     engine::Text* 兽肉文本 = nullptr;       ///< beast meat amount
     engine::Text* 魂晶文本 = nullptr;       ///< soul crystal amount
     engine::Text* 钻石文本 = nullptr;       ///< diamond amount
+    engine::GameObject* 关闭按钮 = nullptr;  ///< optional: centred while the confirm button is hidden, else
+                                             ///< mirrored to it
 
     static 功能性提示* Instance() { return instance; }
 
