@@ -1,6 +1,6 @@
-// The rest page of the dungeon map. The map opens it with 按钮禁用(true); leaving it with 退出事件
-// returns to the map. The rest options themselves are not offered yet: 按钮禁用 is where the page's
-// boost buttons are switched.
+// The rest page of the dungeon map: a heal and three boosts of the run fighter's base stats. The map
+// opens it with 按钮禁用(true); after one boost the three boosts lock, the heal stays open. 退出事件
+// returns to the map.
 //
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
 #pragma once
@@ -8,22 +8,34 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 class XiuXI : public engine::Component {
 public:
     engine::Text* 触发事件 = nullptr;  ///< result message
+    engine::Button* 恢复生命值按钮 = nullptr;  ///< never locked by the page
+    engine::Button* 增加攻击力按钮 = nullptr;
+    engine::Button* 增加生命值按钮 = nullptr;
+    engine::Button* 增加防御力按钮 = nullptr;
 
     static XiuXI* Instance() { return instance; }
     void Awake() override;
     void OnDestroy() override;
 
-    /// Call point of the map: makes the three boost buttons clickable (true) or not.
+    /// Makes the three boost buttons clickable (true) or not; the heal button is left as it is.
     void 按钮禁用(bool 是否);
+    /// Heals the run fighter by half its current HP, up to its maximum.
+    void 回复生命值();
+    /// The three boosts: +10 % attack, +20 % HP (current and maximum), +10 % defence, of the base stats.
+    void 增加攻击力百分比();
+    void 增加生命值百分比();
+    void 增加防御力百分比();
     /// Leaves the rest site: the map takes clicks again, the page is hidden above the screen.
     void 退出事件();
 
 private:
+    void 写(const char* 消息);
     static inline XiuXI* instance = nullptr;
 };

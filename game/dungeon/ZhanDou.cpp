@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/dungeon/FuBen.h"
+#include "game/dungeon/SuiJi.h"
 #include "game/dungeon/Yuan.h"
 #include "game/dungeon/ZhandouJiNeng.h"
 #include "game/dungeon/梦境宝物.h"
@@ -194,14 +195,14 @@ void ZhanDou::FixedUpdate() {
 
 void ZhanDou::普通攻击(副本角色& 攻击方, 副本角色& 受击方) {
     攻击类技能(攻击方, 受击方);
-    扣除生命值(攻击方, 受击方, 攻击方.攻击力 * 攻击方.攻击增幅 * (1 + 攻击方.增加攻击力百分比), 0);
+    扣除生命值(攻击方, 受击方, 攻击方.攻击力 * 攻击方.攻击增幅 * (1 + 攻击方.增加攻击力百分比), 普通攻击伤害);
     防御类技能(受击方, 攻击方);
 }
 
 void ZhanDou::角色攻击() { 普通攻击(角色, 敌人); }
 void ZhanDou::敌人攻击() { 普通攻击(敌人, 角色); }
 
-void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 伤害量, int) {
+void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 伤害量, int 输出方式) {
     if (!战斗是否开启) return;
     副本角色& Q = 受伤角色;
     const double d = 伤害量;
@@ -213,7 +214,9 @@ void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 
     } else {
         const double D = Q.防御力 * (1 + Q.增加防御力百分比);
         h = d * d / (D + d);
-        h = h - std::min(Q.减伤百分比, 0.9) * h;
+        // A normal attack is also softened by the target's attack reduction ("钢铁之躯").
+        const double 减伤 = Q.减伤百分比 + (输出方式 == 普通攻击伤害 ? Q.攻击减伤百分比 : 0);
+        h = h - std::min(减伤, 0.9) * h;
     }
     Q.当前生命值 -= h;
 
@@ -245,8 +248,8 @@ void ZhanDou::每秒技能调用() {
     每秒类技能(角色, 敌人);
     每秒类技能(敌人, 角色);
     每秒类宝物();
-    if (敌人.毒层数 >= 1) 扣除生命值(角色, 敌人, 敌人.毒层数, 0);
-    if (角色.毒层数 >= 1) 扣除生命值(敌人, 角色, 角色.毒层数 - 角色.毒免疫百分比 * 角色.毒层数, 0);
+    if (敌人.毒层数 >= 1) 扣除生命值(角色, 敌人, 敌人.毒层数, 技能伤害);
+    if (角色.毒层数 >= 1) 扣除生命值(敌人, 角色, 角色.毒层数 - 角色.毒免疫百分比 * 角色.毒层数, 技能伤害);
 }
 
 void ZhanDou::伤害飘字(double 伤害数值, engine::RectTransform* 父组件, int 方式) {
@@ -426,17 +429,193 @@ void ZhanDou::战斗失败退出事件() {
     for (engine::GameObject* 卡 : 预制体数组) 卡->Destroy();
     预制体数组.clear();
     if (Yuan* 地图 = Yuan::Instance()) 地图->销毁地图();
+    // A lost elite battle also closes the random event it came from, so that page does not wait over
+    // the next run.
+    if (FuBen* 副本 = FuBen::Instance(); 副本 && 副本->随机事件 && 副本->随机事件->activeSelf())
+        if (SuiJi* 事件 = SuiJi::Instance()) 事件->退出事件();
     if (FuBen* 副本 = FuBen::Instance()) 副本->退出事件();
     if (战斗失败页面) 战斗失败页面->SetActive(false);
 }
 
-// The skill and treasure effects. Each is called at its moment of the battle and acts on the two battle
-// fighters (the one-time treasures on the run fighter FuBen.角色); they hold no behaviour yet.
-void ZhanDou::攻击类技能(副本角色&, 副本角色&) {}
-void ZhanDou::防御类技能(副本角色&, 副本角色&) {}
-void ZhanDou::每秒类技能(副本角色&, 副本角色&) {}
-void ZhanDou::被动属性技能(副本角色&, 副本角色&) {}
-void ZhanDou::被动类宝物() {}
-void ZhanDou::触发一次宝物() {}
-void ZhanDou::每秒类宝物() {}
-void ZhanDou::点击攻击宝物() {}
+// ---- Skill and treasure effects ----
+// Each operation handles its skills in number order (0 first), so later effects see the changes of
+// earlier ones; a skill the fighter lacks does nothing. Damage goes through the damage rule as skill
+// damage; "+=" effects change the field directly, with no number shown and no check for a fallen fighter.
+
+namespace {
+
+/// Owner's name + "触发了" + the effect's name, as the log shows every effect that fires.
+void 触发日志(const 副本角色& 主, const std::string& 名称) { engine::Debug::Log(主.名字 + "触发了" + 名称); }
+
+/// Calls `效果(编号, 等级)` for every skill of kind `类型` that `F` owns, in number order.
+template <class F效果>
+void 逐个技能(const 副本角色& F, int 类型, F效果&& 效果) {
+    const 副本技能表* 表 = F.技能表(类型);
+    const auto* 目录 = 梦境技能目录(类型);
+    if (!表 || !目录 || 表->empty()) return;
+    for (const auto& 技能 : *目录) {
+        const int L = 表->等级(技能.技能编号);
+        if (L > 0) 效果(技能.技能编号, static_cast<double>(L), 技能.技能名称);
+    }
+}
+
+}  // namespace
+
+void ZhanDou::攻击类技能(副本角色& P, 副本角色& Q) {
+    逐个技能(P, 3, [&](int 编号, double L, const std::string& 名称) {
+        const double 攻击 = P.攻击力 * L * (1 + P.增加攻击力百分比);
+        switch (编号) {
+            case 0:  // 致命一击: 10 % of the attacks, without the attack multiplier
+                if (engine::Random::Range(0, 100) > 9) return;
+                扣除生命值(P, Q, 攻击, 技能伤害);
+                break;
+            case 1: 扣除生命值(P, Q, P.魂力 * 0.2 * L, 技能伤害); break;
+            case 2: 回复生命值(P, 50 * L); break;
+            case 3: Q.毒层数 += static_cast<int>(3 * L); break;
+            case 4: 扣除生命值(P, Q, Q.毒层数 * 0.2 * L, 技能伤害); break;
+            case 5: 扣除生命值(P, Q, P.最大生命值 * 0.01 * L, 技能伤害); break;
+            case 6:
+                P.最大生命值 += 10 * L;
+                P.当前生命值 += 10 * L;
+                break;
+            case 7: P.攻击力 += L; break;
+            case 8: P.防御力 += L; break;
+            case 9: 扣除生命值(P, Q, 攻击 * 0.1, 技能伤害); break;
+            case 10: 回复生命值(P, 攻击 * 0.1); break;
+            default: return;
+        }
+        触发日志(P, 名称);
+    });
+}
+
+void ZhanDou::防御类技能(副本角色& O, 副本角色& A) {
+    逐个技能(O, 2, [&](int 编号, double L, const std::string& 名称) {
+        switch (编号) {
+            case 0: 扣除生命值(O, A, O.最大生命值 * 0.01 * L, 技能伤害); break;
+            case 1: O.防御力 += 2 * L; break;
+            case 2: 扣除生命值(O, A, (1 + O.增加防御力百分比) * O.防御力 * 0.5 * L, 技能伤害); break;
+            case 3: 扣除生命值(O, A, (1 + A.增加攻击力百分比) * A.攻击力 * 0.1 * L, 技能伤害); break;
+            case 4: O.攻击力 += 3 * L; break;
+            case 5:
+                O.当前生命值 += 30 * L;
+                O.最大生命值 += 30 * L;
+                break;
+            default: return;
+        }
+        触发日志(O, 名称);
+    });
+}
+
+void ZhanDou::每秒类技能(副本角色& O, 副本角色& E) {
+    逐个技能(O, 1, [&](int 编号, double L, const std::string& 名称) {
+        switch (编号) {
+            case 0: O.攻击力 += 2 * L; break;
+            case 1: 回复生命值(O, O.最大生命值 * L * 0.01); break;
+            case 2:
+                O.最大生命值 += 20 * L;
+                O.当前生命值 += 20 * L;
+                break;
+            case 3: E.毒层数 += static_cast<int>(4 * L); break;
+            case 4: E.攻击力 -= 2 * L; break;
+            case 5: 扣除生命值(O, E, 50 * L, 技能伤害); break;
+            case 6: O.防御力 += L; break;
+            case 7: E.防御力 -= L; break;
+            case 8:  // 15 a level, whatever the description says
+                E.最大生命值 -= 15 * L;
+                E.当前生命值 -= 15 * L;
+                break;
+            default: return;
+        }
+        触发日志(O, 名称);
+    });
+}
+
+void ZhanDou::被动属性技能(副本角色& O, 副本角色&) {
+    逐个技能(O, 4, [&](int 编号, double L, const std::string& 名称) {
+        switch (编号) {
+            case 0: O.治疗加成 += static_cast<int>(20 * L); break;
+            case 1: O.减伤百分比 += static_cast<float>(L) / 100.0f * 2.0f; break;  // single precision
+            case 2:
+                O.当前生命值 += 150 * L;
+                O.最大生命值 += 150 * L;
+                break;
+            case 3: O.攻击力 += 30 * L; break;
+            case 4: O.防御力 += 15 * L; break;
+            default: return;
+        }
+        触发日志(O, 名称);
+    });
+}
+
+namespace {
+
+/// Calls `效果(编号, 条目)` for every treasure the run fighter owns, in the order gained. The list is
+/// copied first: an effect may attack, and nothing an attack does may change the walk.
+template <class F效果>
+void 逐个宝物(F效果&& 效果) {
+    FuBen* 副本 = FuBen::Instance();
+    if (!副本 || !副本->角色.宝物) return;
+    const std::vector<int> 位置们 = *副本->角色.宝物;
+    for (const int p : 位置们) {
+        if (p < 0 || static_cast<std::size_t>(p) >= 梦境宝物::宝物.size()) continue;
+        auto& 条目 = 梦境宝物::宝物[static_cast<std::size_t>(p)];
+        效果(条目.宝物编号, 条目);
+    }
+}
+
+}  // namespace
+
+void ZhanDou::被动类宝物() {
+    逐个宝物([&](int 编号, const 梦境副本宝物类型& 条目) {
+        if (编号 != 0) return;  // 先发制人: one attack before any timer runs
+        触发日志(角色, 条目.宝物名称);
+        角色攻击();
+    });
+}
+
+void ZhanDou::触发一次宝物() {
+    FuBen* 副本 = FuBen::Instance();
+    if (!副本) return;
+    副本角色& R = 副本->角色;
+    逐个宝物([&](int 编号, 梦境副本宝物类型& 条目) {
+        if (!条目.触发一次) return;
+        switch (编号) {
+            case 4: R.魂力获取加成百分百 += 0.5; break;
+            case 5: R.毒免疫百分比 += 0.5; break;
+            case 6: R.增加生命值百分比 += 1; break;
+            case 7: R.增加攻击力百分比 += 0.5; break;
+            case 8: R.增加防御力百分比 += 0.3; break;
+            case 9: R.增加攻击速度百分比 += 0.2; break;
+            case 10: R.治疗加成 += 50; break;
+            case 11: R.攻击增幅 = 1.5; break;
+            case 12: R.减伤百分比 += 0.2; break;
+            case 15: R.战斗结算技能选择次数 += 1; break;
+            case 16: R.战斗结算生成技能数量 += 3; break;
+            case 17: R.攻击减伤百分比 += 0.25; break;
+            default: return;  // no one-time effect: the flag stays
+        }
+        条目.触发一次 = false;
+        触发日志(R, 条目.宝物名称);
+    });
+}
+
+void ZhanDou::每秒类宝物() {
+    逐个宝物([&](int 编号, const 梦境副本宝物类型& 条目) {
+        switch (编号) {
+            case 3: 回复生命值(角色, 角色.最大生命值 * 0.1); break;
+            case 13: 扣除生命值(角色, 敌人, 角色.最大生命值 * 0.1, 技能伤害); break;
+            case 14: 敌人.增加防御力百分比 -= 0.01; break;
+            default: return;
+        }
+        触发日志(角色, 条目.宝物名称);
+    });
+}
+
+void ZhanDou::点击攻击宝物() {
+    if (!战斗是否开启) return;
+    FuBen* 副本 = FuBen::Instance();
+    if (!副本 || !副本->角色.拥有宝物(1)) return;  // 同归于尽: one hero attack, then one enemy attack
+    触发日志(角色, 梦境宝物::宝物.size() > 1 ? 梦境宝物::宝物[1].宝物名称 : std::string("同归于尽"));
+    角色攻击();
+    敌人攻击();
+}

@@ -4,8 +4,8 @@
 // the result page follows 0.5 s later. Every random draw goes through engine::Random, so a seeded run
 // replays exactly.
 //
-// The skill and treasure effects are separate call points (攻击类技能 ... 点击攻击宝物), called at the
-// moments the battle fixes; they hold no behaviour yet.
+// The skill and treasure effects (攻击类技能 ... 点击攻击宝物) act at the moments the battle fixes: skills
+// of the hero before the enemy's, then treasures, then poison.
 //
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
 #pragma once
@@ -78,7 +78,8 @@ public:
     void 角色属性初始化(const std::string& 怪物类型);
     void 角色攻击();
     void 敌人攻击();
-    /// The damage rule on `受伤角色` (`攻击角色` and `输出方式` are ignored).
+    /// The damage rule on `受伤角色` (`攻击角色` is ignored). `输出方式` tells a normal attack (普通攻击伤害),
+    /// which the target's 攻击减伤百分比 also softens, from every other hit (技能伤害).
     void 扣除生命值(副本角色& 攻击角色, 副本角色& 受伤角色, double 伤害量, int 输出方式);
     /// The heal rule: up to the maximum, with the fighter's flat heal bonus.
     void 回复生命值(副本角色& 传入角色, double 治疗量);
@@ -124,6 +125,8 @@ public:
     static bool 敌人表(const std::string& 怪物类型, int T, int B, 敌人数值& 结果);
 
     static constexpr double 最短间隔 = 0.1;
+    static constexpr int 技能伤害 = 0;      ///< skills, treasures and poison
+    static constexpr int 普通攻击伤害 = 1;  ///< a normal attack (timed, or started by a treasure)
 
 private:
     /// Normal attack of `攻击方` on `受击方`.
