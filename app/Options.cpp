@@ -106,6 +106,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             o.windowWidth = static_cast<int>(w);
             o.windowHeight = static_cast<int>(h);
+        } else if (a == "--ad-fail") {
+            const std::string* v = value("load 或 verify");
+            if (!v) return std::nullopt;
+            if (*v != "load" && *v != "verify") {
+                error = "选项 --ad-fail 需要 load (视频加载失败) 或 verify (奖励验证失败), 收到: " + *v;
+                return std::nullopt;
+            }
+            o.adFail = *v;
         } else if (a == "--list-objects") {
             o.listObjects = true;
         } else {
@@ -158,6 +166,7 @@ std::string usageText() {
            "  --script FILE      逐行执行脚本 (wait click tap drag key print screenshot quit)\n"
            "  --autotap N        每秒自动点击 BOSS N 次 (与玩家点击相同, 冷却照样生效)\n"
            "  --report S         每 S 秒游戏时间在标准输出写一行 CSV 战况 (先写表头)\n"
+           "  --ad-fail MODE     广告视频服务故意失败: load 加载出错, verify 奖励验证不通过\n"
            "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
            "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
            "  --window WxH       窗口的初始大小 (竖屏, 至少 360x780; 默认按屏幕大小)\n"

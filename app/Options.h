@@ -16,6 +16,7 @@ struct Options {
     double seconds = 0;               ///< --seconds S: stop after S seconds of game time (0: run on)
     std::optional<std::uint32_t> seed;  ///< --seed N: repeatable randomness
     std::string script;               ///< --script FILE: commands to run against the game (empty: none)
+    std::string adFail;               ///< --ad-fail load|verify: the game's own video service fails so (empty: works)
     bool listObjects = false;         ///< --list-objects: print the main scene's objects and exit
     std::string screenshot;           ///< --screenshot FILE: save the last frame when the run ends
     int autotap = 0;                  ///< --autotap N: N boss taps a second through the player's tap

@@ -21,6 +21,7 @@
 #include "game/scenes/场景注册.h"
 #include "game/shell/声音.h"
 #include "game/state/savs.h"
+#include "game/state/运行设置.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     }
     // Listing the screen only looks: it reads the save but writes nothing.
     savs::只读 = options->listObjects;
+    if (!options->adFail.empty()) 运行设置::设定广告失败(options->adFail);
     if (options->seed)
         engine::Random::seed(*options->seed);
     else

@@ -52,6 +52,7 @@ TEST(GameProcess, BadOptionsExitWithStatusTwoAndTouchNoSave) {
         // Folders that cannot hold a save (the last two used to hang the start at full speed).
         {"--data-dir", other.file("普通文件")}, {"--data-dir", other.file(太长)},
         {"--data-dir", other.file(太长 + "/存档")},
+        {"--ad-fail", "sometimes"},
     };
     for (auto args : cases) {
         args.insert(args.begin(), {"--headless", "--data-dir", dir.path});
