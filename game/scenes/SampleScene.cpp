@@ -95,10 +95,11 @@ void 构建(engine::Scene& scene) {
     装备界面::构建(*pages[页签栏::装备].内容, &canvas);
     英雄界面::构建(*pages[页签栏::英雄].内容, canvas, 角色.英雄.列表);
 
-    // The shop's reward panel, the gift pack and the video come above the pages and the other dialogs.
+    // The gift pack, the shop's reward panel (which the pack's video claim opens over it) and the video
+    // come above the pages and the other dialogs, in that order.
+    控件::接(*角色.战斗, &zhandou::礼包界面, &礼包界面::构建(canvas, canvas).gameObject());
     商店界面::构建(*pages[页签栏::商店].内容, canvas, pages[页签栏::英雄].内容, pages[页签栏::装备].内容,
                  pages[页签栏::角色].内容);
-    控件::接(*角色.战斗, &zhandou::礼包界面, &礼包界面::构建(canvas, canvas).gameObject());
     视频画面::构建(canvas);
 
     auto& guide = canvas.createChild("新手引导");

@@ -48,6 +48,7 @@ public:
 
 void 激励视频::Awake() {
     失败 = 解析失败方式(运行设置::广告失败());
+    视频秒数 = 运行设置::广告视频秒数();
     令牌 = std::make_shared<激励视频*>(this);
     if (画面) 画面->SetActive(false);
     if (提示框) 提示框->SetActive(false);
@@ -126,10 +127,7 @@ void 激励视频::播放(const std::shared_ptr<视频>& v, std::shared_ptr<engi
     观众 = std::move(听者);
     剩余 = 视频秒数;
     看完 = false;
-    if (画面) {
-        画面->SetActive(true);
-        画面->SetAsLastSibling();
-    }
+    if (画面) 画面->SetActive(true);
     if (跳过按钮) 跳过按钮->SetActive(true);
     if (关闭按钮) 关闭按钮->SetActive(false);
     if (倒计时) 倒计时->setText(数值格式::通用(static_cast<int>(std::ceil(视频秒数))) + " 秒");

@@ -41,7 +41,7 @@ public:
 
     double 加载秒数 = 1.0;   ///< from load to the loaded report
     double 缓存秒数 = 0.5;   ///< from loaded to cached
-    double 视频秒数 = 15;    ///< length of a video
+    double 视频秒数 = 15;    ///< length of a video (the setting GUAJI_AD_SECONDS on waking)
     double 提示秒数 = 2;     ///< how long a toast stays
     失败方式 失败 = 失败方式::无;
 

@@ -34,6 +34,14 @@ std::string 广告位() { return 读取("GUAJI_AD_PLACEMENT", 构建设置::广�
 
 std::string 广告失败() { return 有广告失败覆盖 ? 广告失败覆盖 : 读取("GUAJI_AD_FAIL", ""); }
 
+double 广告视频秒数() {
+    const std::string v = 读取("GUAJI_AD_SECONDS", "");
+    char* end = nullptr;
+    const double 秒 = std::strtod(v.c_str(), &end);
+    if (v.empty() || end != v.c_str() + v.size() || !(秒 >= 1 && 秒 <= 120)) return 15;
+    return 秒;
+}
+
 void 设定广告失败(std::string 方式) {
     广告失败覆盖 = std::move(方式);
     有广告失败覆盖 = true;

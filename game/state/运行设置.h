@@ -18,5 +18,8 @@ std::string 广告位();
 /// value given to 设定广告失败, which --ad-fail uses).
 std::string 广告失败();
 void 设定广告失败(std::string 方式);
+/// Length of a video of the game's own service in seconds: GUAJI_AD_SECONDS when it is a number from 1
+/// to 120 (window tests use short ones), else 15.
+double 广告视频秒数();
 
 }  // namespace 运行设置

@@ -58,6 +58,9 @@ TEST_F(libaoTest, 免费领取看视频再领一次然后领完) {
     ASSERT_TRUE(面板开着()) << "the second claim asks for a video";
     EXPECT_EQ(文(test_support::面板路径 + "/对话框/奖励说明"), 广告::礼包视频说明);
     EXPECT_EQ(视频().广告ID, 2);
+    const engine::Vector3 确定 = 物体(test_support::面板路径 + "/对话框/确定观看").transform().position();
+    EXPECT_EQ(engine::EventSystem::raycast(*scene, {确定.x, 确定.y}), &物体(test_support::面板路径 + "/对话框/确定观看"))
+        << "the reward panel is over the gift pack";
     点(test_support::面板路径 + "/对话框/确定观看");
     等(1.6);
     ASSERT_TRUE(物体("Canvas/激励视频/画面").activeSelf());

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/EventSystem.h"
 #include "game/equipment/jiachenglei.h"
@@ -275,6 +276,19 @@ TEST_F(广告Test, 描述文字) {
     EXPECT_EQ(广告::描述文字(2),
               "观看一段广告视频可以获得<color=#00D0F8FF>3钻石</color>\n当前可观看<color=#00FF01FF>8次</color>"
               "(当日每次观看获得钻石+1)\n谢谢大家的支持！(广告次数每日刷新次数)");
+}
+
+// A new player reaches every reward and every purchase with the pointer: on the shown shop page nothing
+// covers their buttons, and a tap there is routed to the button itself.
+TEST_F(广告Test, 每个按钮都能点到) {
+    std::vector<std::string> 路径;
+    for (int i = 1; i <= 5; ++i) 路径.push_back(商店页 + "奖励" + std::to_string(i));
+    for (int i = 1; i <= 6; ++i) 路径.push_back(商店页 + "购买" + std::to_string(i) + "/购买按钮");
+    for (const std::string& p : 路径) {
+        const engine::Vector3 at = 物体(p).transform().position();
+        EXPECT_EQ(engine::EventSystem::raycast(*scene, {at.x, at.y}), &物体(p)) << p;
+        EXPECT_TRUE(能点(p)) << p;
+    }
 }
 
 }  // namespace
