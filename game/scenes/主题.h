@@ -55,6 +55,8 @@ inline constexpr Color 透明{0, 0, 0, 0};            ///< invisible tap targets
 inline constexpr Color 文字 = 白;                   ///< default label colour
 inline constexpr Color 暖白{0.96f, 0.92f, 0.82f, 1};  ///< labels on the warm pages (spirit, hero, chests, gold)
 inline constexpr Color 次要文字{0.78f, 0.78f, 0.82f, 1};  ///< hints and stock lines
+inline constexpr Color 锁定文字{0.45f, 0.45f, 0.50f, 1};  ///< the caption of a locked tab or button
+inline constexpr Color 新标记{0.85f, 0.20f, 0.20f, 1};    ///< the "新" badge of a feature just opened
 inline constexpr Color 金色{1, 0.85f, 0.2f, 1};     ///< prices, amounts and floating damage numbers
 inline constexpr Color 标题金{1, 0.86f, 0.45f, 1};  ///< section titles inside a panel
 inline constexpr Color 技能名{0.55f, 0.85f, 1, 1};  ///< skill names

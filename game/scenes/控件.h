@@ -39,6 +39,9 @@ class Toggle;
 class ToggleGroup;
 }  // namespace engine
 
+struct 基础;
+class 功能锁;
+
 namespace 控件 {
 
 using engine::GameObject;
@@ -127,6 +130,11 @@ struct 滚动视图 {
 };
 滚动视图 竖滚动(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, float contentHeight,
                 engine::Color background = 主题::色::视图底);
+
+/// Marks `widget` (a tab or a button of `size`) as a feature that the save's `flag` opens: a lock glyph in
+/// its top left corner and its `caption` dimmed while locked, a "新" badge in its top right corner from its
+/// opening until the first visit (a tab's `toggle` being on; for a button, call 访问() from its click).
+功能锁& 锁(GameObject& widget, Vector2 size, bool 基础::*flag, engine::Text* caption, engine::Toggle* toggle = nullptr);
 
 /// Lifts a panel or dialog above its page (engine::Layer at `layer`): nothing of the page is drawn over it;
 /// while it lies on the screen it dims the whole screen beneath it (unless `dim` is false, for one that

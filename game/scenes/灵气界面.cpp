@@ -18,6 +18,8 @@
 #include "game/cultivation/属性加成.h"
 #include "game/cultivation/混沌之气.h"
 #include "game/scenes/控件.h"
+#include "game/shell/功能锁.h"
+#include "game/state/基础.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
 //   y  1000        page title (made by the page itself)
@@ -177,6 +179,11 @@ void 建加成面板(GameObject& 页面内容, 属性加成& 加成) {
         {"炼妖按钮", {-260, 880, 0}, {400, 110}, "炼妖", 按钮样式, &属性加成::显示按钮},
         {"加成按钮", {260, 880, 0}, {400, 110}, "总加成", 按钮样式, &属性加成::加成面板载入},
     });
+
+    if (GameObject* 炼妖 = 页面内容.find("炼妖按钮")) {
+        auto& lock = 控件::锁(*炼妖, {400, 110}, &基础::炼妖是否开放, 炼妖->find("文字")->GetComponent<engine::Text>());
+        炼妖->GetComponent<engine::Button>()->onClick.AddListener([&lock] { lock.访问(); });
+    }
 
     混沌之气& 气 = 建聚灵阵面板(页面内容);
 

@@ -12,6 +12,8 @@
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
 #include "game/scenes/控件.h"
+#include "game/shell/功能锁.h"
+#include "game/state/基础.h"
 #include "game/scenes/美术资源.h"
 #include "game/idle/双倍收益时长.h"
 #include "game/state/savs.h"
@@ -111,6 +113,11 @@ GameObject& 占位面板(GameObject& parent, const std::string& name, const std:
         {"梦境副本按钮", {420, 440, 0}, {200, 90}, "梦境副本", {.底色 = 色::梦境按钮, .字号 = 字号::小}, &zhandou::载入梦境副本},
         {"礼包按钮", {420, 330, 0}, {200, 90}, "礼包", {.底色 = 色::礼包按钮, .字号 = 字号::小}, &zhandou::载入礼包},
     });
+
+    if (GameObject* 梦境 = 页面内容.find("梦境副本按钮")) {
+        auto& lock = 控件::锁(*梦境, {200, 90}, &基础::梦境副本是否开放, 梦境->find("文字")->GetComponent<engine::Text>());
+        梦境->GetComponent<engine::Button>()->onClick.AddListener([&lock] { lock.访问(); });
+    }
 
     // The hero cards fill the lower part of the page; the statistics button sits left of the boss, the
     // floating numbers rise from the boss's middle.

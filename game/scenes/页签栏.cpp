@@ -8,7 +8,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/scenes/控件.h"
+#include "engine/ui/Text.h"
 #include "game/shell/底部按钮.h"
+#include "game/state/基础.h"
 
 // Layout in reference units; the canvas's children range over x -540..540 and y -1170..1170:
 //   y  1170..990   top strip of the page (page title, settings button at the right)
@@ -34,12 +36,13 @@ struct 页说明 {
     engine::CanvasGroup* 底部按钮::*组;
     engine::GameObject* 底部按钮::*内容;
     engine::Toggle* 底部按钮::*按钮;
+    bool 基础::*开放 = nullptr;  ///< the flag that opens the page (none: always open)
 };
 const std::array<页说明, 页数> 页表 = {{
     {"角色界面", "角色", "角色按钮", 色::角色页, &底部按钮::角色界面, &底部按钮::角色界面1, &底部按钮::角色按钮},
     {"灵气界面", "灵气", "灵气按钮", 色::灵气页, &底部按钮::灵气界面, &底部按钮::灵气界面1, &底部按钮::灵气按钮},
-    {"英雄界面", "英雄", "英雄按钮", 色::英雄页, &底部按钮::英雄界面, &底部按钮::英雄界面1, &底部按钮::英雄按钮},
-    {"装备界面", "装备", "装备按钮", 色::装备页, &底部按钮::装备界面, &底部按钮::装备界面1, &底部按钮::装备按钮},
+    {"英雄界面", "英雄", "英雄按钮", 色::英雄页, &底部按钮::英雄界面, &底部按钮::英雄界面1, &底部按钮::英雄按钮, &基础::英雄是否开放},
+    {"装备界面", "装备", "装备按钮", 色::装备页, &底部按钮::装备界面, &底部按钮::装备界面1, &底部按钮::装备按钮, &基础::装备是否开放},
     {"商店界面", "商店", "商店按钮", 色::商店页, &底部按钮::商店界面, &底部按钮::商店界面1, &底部按钮::商店按钮},
 }};
 
@@ -71,8 +74,11 @@ const std::array<页说明, 页数> 页表 = {{
         控件::接(nav, p.组, pages[i].组);
         控件::接(nav, p.内容, pages[i].内容);
         const engine::Vector3 at{-页宽 / 2 + 宽 * (static_cast<float>(i) + 0.5f), 0, 0};
-        auto& tab = 控件::开关(bar, p.页签, at, {宽 - 10, 页签栏高 - 20}, p.标题, &group, {.字号 = 主题::字号::中});
+        const engine::Vector2 size{宽 - 10, 页签栏高 - 20};
+        auto& tab = 控件::开关(bar, p.页签, at, size, p.标题, &group, {.字号 = 主题::字号::中});
         控件::接(nav, p.按钮, &tab);
+        if (p.开放)
+            控件::锁(tab.gameObject(), size, p.开放, tab.gameObject().find("文字")->GetComponent<engine::Text>(), &tab);
     }
     nav.角色按钮->SetIsOnWithoutNotify(true);
     nav.连接按钮();

@@ -1,0 +1,38 @@
+// How a tab or button of a feature that opens with progress looks: while the save's flag is off, a lock
+// glyph beside its caption and the caption dimmed; once the flag turns on during play, a "新" badge until
+// the player first visits it (its tab is on, or its button is clicked). The refusal itself stays with
+// the tab's or button's own handler.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Toggle;
+}  // namespace engine
+
+struct 基础;
+
+class 功能锁 : public engine::Component {
+public:
+    bool 基础::*开放 = nullptr;           ///< the save's unlock flag
+    engine::GameObject* 锁图标 = nullptr;  ///< shown while locked
+    engine::GameObject* 新标记 = nullptr;  ///< shown from the opening until the first visit
+    engine::Text* 文字 = nullptr;          ///< the caption, dimmed while locked
+    engine::Toggle* 页签 = nullptr;        ///< a tab: being on counts as a visit
+    engine::Color 开放色{1, 1, 1, 1};
+    engine::Color 锁定色{0.5f, 0.5f, 0.55f, 1};
+
+    void Start() override;
+    void FixedUpdate() override;
+    /// The player opened the feature (its button's click calls this).
+    void 访问();
+
+private:
+    void 刷新();
+    bool 开放了_ = false;
+    bool 新_ = false;
+    bool 已刷新_ = false;
+};
