@@ -22,6 +22,7 @@ public:
     engine::Button* 取消出售 = nullptr;            ///< bound to quxiaochushou on wake-up
     engine::Text* 技能秘典 = nullptr;              ///< the refund line, "+" + refund
     engine::Text* 技能秘典数量显示 = nullptr;      ///< on the dialog; nothing writes it
+    engine::Text* 英雄名称 = nullptr;              ///< optional: the hero being sold, its name and growth
     engine::Text* 兽肉 = nullptr;                  ///< the player's beast meat
     engine::Text* 潜力丹 = nullptr;                ///< the player's potential pills
     engine::Text* 疾风丹 = nullptr;                ///< the player's wind pills

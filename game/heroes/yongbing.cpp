@@ -85,6 +85,18 @@ void yongbing::确定购买(const std::string& 货币类型) {
     数据.角色.push_back(std::move(新));
     提示("购买成功！", 3);
     关闭对话框();
+    if (招募结果 && 招募结果文本) {
+        招募结果文本->setText(招募结果说明(数据.角色.back()));
+        招募结果->SetActive(true);
+    }
+}
+
+std::string yongbing::招募结果说明(const ::角色& h) {
+    std::string 技能 = "无";
+    if (h.技能一 >= 0 && static_cast<std::size_t>(h.技能一) < 全局技能::技能.size())
+        技能 = 全局技能::技能[static_cast<std::size_t>(h.技能一)].技能名称;
+    return h.名字 + " 加入了队伍\n成长值：" + 数值格式::格式化(h.成长值, "#0.00") + "\n攻击间隔：" +
+           数值格式::格式化(h.攻击速度, "f1") + "秒\n天赋技能：" + 技能 + "\n尚未上阵：请到角色界面，在它的卡片上点击上阵";
 }
 
 void yongbing::增加招募等级() {

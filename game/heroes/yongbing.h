@@ -33,6 +33,8 @@ public:
     engine::Text* 需要的兽肉 = nullptr;     ///< the current price, recruitment level × 10
     engine::Text* 招募等级文本 = nullptr;   ///< "招募等级:" + level + "(" + highest stage + ")"
     engine::GameObject* 购买提示 = nullptr; ///< the confirmation dialog of a recruitment
+    engine::GameObject* 招募结果 = nullptr; ///< optional: the card that shows who just joined (closed by its button)
+    engine::Text* 招募结果文本 = nullptr;   ///< its text
     int 属性成长 = 0;                       ///< growth basis G of the last recruitment
 
     /// Most heroes a player may hold.
@@ -55,6 +57,9 @@ public:
     void 英雄(int 购买);
     /// Closes the confirmation dialog.
     void 取消购买();
+    /// The lines of the result card for the recruit `h`: name, growth, interval, first skill, and that it
+    /// waits undeployed.
+    static std::string 招募结果说明(const ::角色& h);
     /// Recruits one hero paid as `货币类型` says, or refuses with a message (cap first, then price).
     void 确定购买(const std::string& 货币类型);
     /// Raises the recruitment level by one, up to the highest stage cleared.

@@ -163,3 +163,14 @@ TEST_F(chushouyongbingTest, 库存标签) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(chushouyongbingTest, 出售对话框写出英雄名字和成长值) {
+    角色(1).名字 = "二狗子";
+    角色(1).成长值 = 4.215;
+    出售().出售(1);
+    EXPECT_EQ(文("出售英雄/出售界面/英雄名称"), "二狗子（成长值 4.22）");
+}
+
+}  // namespace

@@ -236,3 +236,28 @@ TEST_F(yongbingTest, 招募等级在一与最大关卡之间) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(yongbingTest, 招募成功后结果卡写出新英雄且说明尚未上阵) {
+    数据().兽肉 = 1000;
+    EXPECT_FALSE(物体("英雄界面/英雄界面1/招募结果").activeSelf());
+    招募().英雄(1);
+    招募().确定购买("兽肉");
+    ASSERT_TRUE(物体("英雄界面/英雄界面1/招募结果").activeSelf());
+    const ::角色& 新 = 数据().角色.back();
+    EXPECT_FALSE(新.是否上阵);
+    EXPECT_EQ(招募().招募结果文本->text(), yongbing::招募结果说明(新));
+
+    ::角色 h;
+    h.名字 = "阿呆";
+    h.成长值 = 3.2;
+    h.攻击速度 = 5.099999904632568;
+    h.技能一 = 0;
+    EXPECT_EQ(yongbing::招募结果说明(h), "阿呆 加入了队伍\n成长值：3.20\n攻击间隔：5.1秒\n天赋技能：" + 全局技能::技能[0].技能名称 +
+                                             "\n尚未上阵：请到角色界面，在它的卡片上点击上阵");
+    h.技能一 = -1;
+    EXPECT_NE(yongbing::招募结果说明(h).find("天赋技能：无"), std::string::npos);
+}
+
+}  // namespace

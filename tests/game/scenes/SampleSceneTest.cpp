@@ -193,13 +193,15 @@ const std::map<std::string, 组件说明>& 接线表() {
           {字("兽肉1", &yongbing::兽肉1), 字("兽肉2", &yongbing::兽肉2), 字("兽肉3", &yongbing::兽肉3),
            字("兽肉4", &yongbing::兽肉4), 字("兽肉5", &yongbing::兽肉5), 字("兽肉6", &yongbing::兽肉6),
            字("兽肉", &yongbing::兽肉), 字("需要的兽肉", &yongbing::需要的兽肉), 字("招募等级文本", &yongbing::招募等级文本),
-           字("购买提示", &yongbing::购买提示)}}},
+           字("购买提示", &yongbing::购买提示), 字("招募结果", &yongbing::招募结果),
+           字("招募结果文本", &yongbing::招募结果文本)}}},
         {"chushouyongbing",
          {类型<chushouyongbing>(), 1,
           {字("出售界面", &chushouyongbing::出售界面), 字("角色总览", &chushouyongbing::角色总览),
            字("确定出售", &chushouyongbing::确定出售), 字("取消出售", &chushouyongbing::取消出售),
            字("技能秘典", &chushouyongbing::技能秘典), 字("技能秘典数量显示", &chushouyongbing::技能秘典数量显示),
-           字("兽肉", &chushouyongbing::兽肉), 字("潜力丹", &chushouyongbing::潜力丹), 字("疾风丹", &chushouyongbing::疾风丹)}}},
+           字("兽肉", &chushouyongbing::兽肉), 字("潜力丹", &chushouyongbing::潜力丹), 字("疾风丹", &chushouyongbing::疾风丹),
+           字("英雄名称", &chushouyongbing::英雄名称)}}},
 
         // ---- the spirit page ----
         {"属性加成",
