@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
+  clang libclang-rt-14-dev          # the clang build: fuzzers (libFuzzer) and the determinism check
+  xvfb xdotool libx11-dev           # the real-window test on an X server
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test,
-# then the same tests again under the address and undefined-behaviour sanitizers, and the thread hand-overs
-# under the thread sanitizer.
+# Installs what is missing, builds everything with warnings as errors and runs every test; then a short
+# kill -9 soak, the clang build with its fuzzers (a short run each) and the same seeded run on both
+# compilers; then the tests again under the address and undefined-behaviour sanitizers, and the thread
+# hand-overs under the thread sanitizer.
 # Set GUAJI_SKIP_SANITIZERS=1 to run the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +11,16 @@ bash scripts/deps.sh
 cmake --preset ci
 cmake --build --preset ci
 ctest --preset ci
+bash scripts/soak.sh 30  # 1,000 rounds by hand: bash scripts/soak.sh
 
 if [ "${GUAJI_SKIP_SANITIZERS:-0}" != "1" ]; then
+  # One clang build (address + undefined sanitizers, fuzzer coverage) serves the fuzzers and the
+  # determinism check. Longer fuzzing by hand: bash scripts/fuzz.sh [SECONDS].
+  cmake --preset clang
+  cmake --build --preset clang
+  bash scripts/fuzz.sh 10
+  bash scripts/determinism.sh build/ci/app/guaji build/clang/app/guaji build/ci/tools/savetool 7200
+
   cmake --preset asan
   cmake --build --preset asan
   ctest --preset asan  # sanitizer options and leak suppressions come with the preset

@@ -14,6 +14,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/PosixFileSystem.h"
 #include "game/state/存档文本.h"
+#include "转换.h"
 
 namespace {
 
@@ -91,11 +92,9 @@ int 解码(const std::string& 存档, const std::string& 输出, const 存档文
     engine::PosixFileSystem fs;
     std::string 内容, 错误;
     if (!读文件(fs, 存档, 内容, 错误)) return 出错(错误);
-    const auto json = 存档文本::解码JSON(内容, 键);
+    const auto json = 存档工具::存档转JSON(内容, 键);
     if (!json) return 出错(存档 + ": " + json.错误);
-    const auto 缩进 = 存档文本::缩进JSON(*json.值);
-    if (!缩进) return 出错(存档 + ": 存档的" + 缩进.错误);
-    if (!写文件(fs, 输出, *缩进.值, 错误)) return 出错(错误);
+    if (!写文件(fs, 输出, *json.值, 错误)) return 出错(错误);
     return 0;
 }
 
@@ -103,16 +102,11 @@ int 编码(const std::string& 输入, const std::string& 存档, const 存档文
     engine::PosixFileSystem fs;
     std::string 内容, 错误;
     if (!读文件(fs, 输入, 内容, 错误)) return 出错(错误);
-    if (内容.starts_with("\xEF\xBB\xBF")) 内容.erase(0, 3);
-    存档文本::读取报告 报告;
-    const auto 记录 = 存档文本::读JSON(内容, &报告);
-    if (!记录) return 出错(输入 + ": " + 记录.错误);
-    for (const auto& k : 报告.未知键) std::fprintf(stderr, "savetool: %s: 忽略未知的键 %s\n", 输入.c_str(), k.c_str());
-    if (!报告.类型不对.empty()) {
-        for (const auto& w : 报告.类型不对) std::fprintf(stderr, "savetool: %s: %s\n", 输入.c_str(), w.c_str());
-        return 出错(输入 + ": 有类型不对的值, 没有写存档");
-    }
-    if (!写文件(fs, 存档, 存档文本::编码存档(*记录.值, 键), 错误)) return 出错(错误);
+    std::vector<std::string> 提醒;
+    const auto 存档内容 = 存档工具::JSON转存档(内容, 键, 提醒);
+    for (const auto& 行 : 提醒) std::fprintf(stderr, "savetool: %s: %s\n", 输入.c_str(), 行.c_str());
+    if (!存档内容) return 出错(输入 + ": " + 存档内容.错误);
+    if (!写文件(fs, 存档, *存档内容.值, 错误)) return 出错(错误);
     return 0;
 }
 
