@@ -27,10 +27,7 @@ const std::string 视频 = "Canvas/激励视频/画面/";
 const test_support::Environment 窗口 = {
     {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}, {"GUAJI_AD_SECONDS", "1"}};
 
-std::string 文字(const std::string& out, const std::string& path) {
-    auto texts = test_support::printedTexts(out, path);
-    return texts.empty() ? "?" : texts.back();
-}
+std::string 文字(const std::string& out, const std::string& path) { return test_support::lastPrintedText(out, path); }
 
 基础 存档() {
     基础 r = 基础::新存档(*日期时间::从日期(2025, 6, 1, 12));

@@ -29,13 +29,9 @@ using test_support::writeFile;
 const std::string 页 = "Canvas/装备界面/装备界面1/";
 const test_support::Environment& 窗口 = test_support::kOffscreen;
 
-/// A save at stage 10 with the equipment page unlocked, an empty bag and 100 soul crystals.
-/// The text printed for `path` (the last print of it), or "?" when it was not printed.
-std::string 文字(const std::string& out, const std::string& path) {
-    auto texts = test_support::printedTexts(out, path);
-    return texts.empty() ? "?" : texts.back();
-}
+std::string 文字(const std::string& out, const std::string& path) { return test_support::lastPrintedText(out, path); }
 
+/// A save at stage 10 with the equipment page unlocked, an empty bag and 100 soul crystals.
 基础 存档() {
     基础 r = 基础::新存档(*日期时间::从日期(2025, 6, 1, 12));
     r.装备是否开放 = r.英雄是否开放 = true;

@@ -107,4 +107,10 @@ inline std::vector<std::string> printedTexts(const std::string& out, const std::
     return texts;
 }
 
+/// The text of the last print of `path`, or "?" when it was not printed.
+inline std::string lastPrintedText(const std::string& out, const std::string& path) {
+    auto texts = printedTexts(out, path);
+    return texts.empty() ? "?" : texts.back();
+}
+
 }  // namespace test_support
