@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layer.h"
 #include "game/scenes/控件.h"
 #include "game/shell/激励视频.h"
 
@@ -16,6 +17,9 @@ namespace 字号 = 主题::字号;
     const engine::Vector2 满屏 = canvas.transform().size;
     auto& 服务物体 = 控件::矩形(canvas, "激励视频", {}, 满屏);
     auto& 服务 = 服务物体.AddComponent<激励视频>();
+    // Over every dialog: the gift pack's video claim plays while the pack's modal panel is open. The
+    // overlay itself is opaque and takes the taps; the layer alone takes none.
+    服务物体.AddComponent<engine::Layer>().order = 主题::层::视频;
 
     auto& 画面 = 控件::色块(服务物体, "画面", {}, 满屏, 色::视频底).gameObject();
     控件::接(服务, &激励视频::画面, &画面);

@@ -126,17 +126,23 @@ TEST(激励视频设置, 失败方式) {
     EXPECT_EQ(激励视频::解析失败方式("sometimes"), 激励视频::失败方式::无);
 }
 
-// The overlay takes every tap while a video plays.
+// The overlay takes every tap while a video plays, over the pages and over the dialogs (the gift pack
+// stays open under its own video claim).
 TEST_F(激励视频Test, 视频盖住一切) {
+    物体("Canvas/礼包界面").SetActive(true);
+    物体("Canvas/礼包界面").transform().localPosition = {};
     auto 听 = std::make_shared<记录>();
     载入(听);
     听->视频->show(听);
-    for (const char* 路径 : {"Canvas/底部按钮/角色按钮", "Canvas/商店界面/商店界面1/购买1/购买按钮"}) {
+    for (const char* 路径 : {"Canvas/底部按钮/角色按钮", "Canvas/商店界面/商店界面1/购买1/购买按钮",
+                             "Canvas/礼包界面/对话框/新手礼包"}) {
         const engine::Vector3 p = 物体(路径).transform().position();
         engine::GameObject* 顶 = engine::EventSystem::raycast(*scene, {p.x, p.y});
         ASSERT_NE(顶, nullptr);
         EXPECT_EQ(顶->path().rfind("Canvas/激励视频/画面", 0), 0u) << 顶->path();
     }
+    const engine::Vector3 关 = 物体("Canvas/激励视频/画面/跳过").transform().position();
+    EXPECT_EQ(engine::EventSystem::raycast(*scene, {关.x, 关.y}), &物体("Canvas/激励视频/画面/跳过"));
 }
 
 }  // namespace
