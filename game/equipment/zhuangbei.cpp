@@ -291,7 +291,10 @@ void zhuangbei::Update() {
 
     if (!列表 || 下标 < 0 || static_cast<std::size_t>(下标) >= 列表->size()) {
         if (装备按钮 && 装备按钮->activeSelf()) 装备按钮->SetActive(false);
-        if (装备图片) 装备图片->sprite = nullptr;
+        if (装备图片) {
+            装备图片->sprite = nullptr;
+            装备图片->enabled = false;  // an empty slot is its calm frame alone
+        }
         if (装备图片框) 装备图片框->setColor(白色);
         写(装备名称, "");
         写(装备等级, "");
@@ -301,6 +304,7 @@ void zhuangbei::Update() {
     if (装备按钮 && !装备按钮->activeSelf()) 装备按钮->SetActive(true);
     装备颜色 = 品质颜色(*this, 物品.装备品质, 装备颜色);
     if (装备图片) {
+        装备图片->enabled = true;
         // Loads are cached by path, so asking every frame costs a lookup.
         if (!装备图片->sprite || 装备图片->sprite->path != 物品.装备图标) 装备图片->sprite = engine::Resources::Load(物品.装备图标);
     }

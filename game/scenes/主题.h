@@ -111,6 +111,8 @@ inline constexpr Color 页签选中{0.30f, 0.45f, 0.80f, 1};
 inline constexpr Color 血条底{0.20f, 0.08f, 0.08f, 1};
 inline constexpr Color 血条{0.85f, 0.15f, 0.15f, 1};
 inline constexpr Color 英雄卡片{0.16f, 0.14f, 0.20f, 0.92f};
+inline constexpr Color 空卡片{0.12f, 0.12f, 0.16f, 0.45f};  ///< a card without a hero: an empty slot
+inline constexpr Color 空位文字{0.55f, 0.55f, 0.60f, 1};
 inline constexpr Color 技能栏{0.14f, 0.14f, 0.20f, 1};
 
 // ---- the hero page ----

@@ -13,6 +13,7 @@
 #include "game/idle/juese0.h"
 #include "game/idle/shanghaijisuan.h"
 #include "game/idle/shoushang.h"
+#include "game/idle/空卡片.h"
 #include "game/scenes/升级面板.h"
 #include "game/scenes/控件.h"
 
@@ -67,6 +68,15 @@ juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::R
     // The main hero can be neither sold nor withdrawn: its card's buttons take no input.
     if (k == 0) 卡.出售->interactable = 卡.上下阵按钮->interactable = false;
 
+    auto& 空 = o.AddComponent<空卡片>();
+    空.位置 = k;
+    空.有人色 = 色::英雄卡片;
+    空.空色 = 色::空卡片;
+    控件::接(空, &空卡片::底, &底);
+    控件::接(空, &空卡片::按钮, &上下阵.gameObject());
+    控件::接(空, &空卡片::空位, &控件::标签(o, "空位", {0, 0, 0}, {400, 60}, "空位", {.字号 = 字号::注, .颜色 = 色::空位文字}).gameObject());
+    空.空位->SetActive(false);
+
     // The card itself is the tap target that opens the upgrade panel; its buttons lie on top of it.
     o.AddComponent<engine::Button>().onClick.AddListener([&卡] { 卡.dianji(); });
     return 卡;
@@ -116,6 +126,8 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
     toggle.graphic = &勾.gameObject();
     toggle.interactable = false;  // nothing listens to it
     控件::接(统计, &shanghaijisuan::开关, &toggle);
+    // The tally runs whatever the switch shows; its caption says so.
+    控件::标签(面板, "开关说明", {-170, -620, 0}, {240, 60}, "实时统计", {.字号 = 字号::注, .颜色 = 色::次要文字, .对齐 = 控件::左});
 
     控件::按钮们(面板, 统计, {{"关闭", {0, -620, 0}, {300, 100}, "关闭", {.底色 = 色::关闭}, &shanghaijisuan::隐藏面板}});
     控件::接(统计, &shanghaijisuan::伤害显示, &面板);

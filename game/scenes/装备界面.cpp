@@ -16,6 +16,7 @@
 #include "game/equipment/zhuangbeishuxingxianshi.h"
 #include "game/equipment/zhuangbeixianshi.h"
 #include "game/scenes/装备宝箱.h"
+#include "game/equipment/空种类提示.h"
 #include "game/scenes/控件.h"
 
 // Layout in reference units, offsets from the page content's centre (1080 × 2160, y up):
@@ -60,7 +61,7 @@ constexpr 控件::开关样式 开关样式{.底色 = 色::装备开关, .选中
 engine::Image& 相框(GameObject& parent, const std::string& name, Vector3 at, float 边长, engine::Image*& 图片) {
     auto& frame = 色块(parent, name, at, {边长, 边长}, 色::白);
     frame.raycastTarget = false;
-    auto& inset = 色块(frame.gameObject(), "底", {}, {边长 - 16, 边长 - 16}, 色::相框底);
+    auto& inset = 色块(frame.gameObject(), "底", {}, {边长 - 8, 边长 - 8}, 色::相框底);  // a thin frame
     inset.raycastTarget = false;
     图片 = &色块(frame.gameObject(), "图片", {}, {边长 - 24, 边长 - 24}, 色::白);
     图片->raycastTarget = false;
@@ -111,6 +112,9 @@ void 装备列表(GameObject& 内容, 部件& 结果, engine::CanvasGroup*& 阴�
         const float y = 内容高 / 2 - 卡片间距 - 卡片高 / 2 - static_cast<float>(k) * (卡片高 + 卡片间距);
         结果.卡片[static_cast<std::size_t>(k)] = &卡片(*视图.内容, k, y);
     }
+    auto& 空 = 面板.AddComponent<空种类提示>();
+    控件::接(空, &空种类提示::卡片, 结果.卡片[0]);
+    控件::接(空, &空种类提示::文本, &标签(面板, "空种类", {80, 主区高 / 2 - 260, 0}, {700, 70}, {}, {.颜色 = 色::次要文字}));
     视图.滚动->setVerticalNormalizedPosition(1);
 }
 

@@ -35,6 +35,8 @@
 #include "game/idle/juese0.h"
 #include "game/idle/shanghaijisuan.h"
 #include "game/idle/双倍收益时长.h"
+#include "game/idle/空卡片.h"
+#include "game/equipment/空种类提示.h"
 #include "game/shell/功能锁.h"
 #include "game/idle/shoushang.h"
 #include "game/idle/zhandou.h"
@@ -124,6 +126,8 @@ const std::map<std::string, 组件说明>& 接线表() {
            字("确定轮回", &功能性提示::确定轮回), 字("兽肉文本", &功能性提示::兽肉文本), 字("魂晶文本", &功能性提示::魂晶文本),
            字("钻石文本", &功能性提示::钻石文本), 字("关闭按钮", &功能性提示::关闭按钮)}}},
         {"双倍收益时长", {类型<双倍收益时长>(), 1, {字("文本", &双倍收益时长::文本)}}},
+        {"空卡片", {类型<空卡片>(), yongbing::英雄上限, {字("底", &空卡片::底), 字("按钮", &空卡片::按钮), 字("空位", &空卡片::空位)}}},
+        {"空种类提示", {类型<空种类提示>(), 1, {字("卡片", &空种类提示::卡片), 字("文本", &空种类提示::文本)}}},
         // The hero and equipment tabs, the refining and dungeon buttons; only the tabs have a toggle.
         {"功能锁",
          {类型<功能锁>(), 4, {字("锁图标", &功能锁::锁图标), 字("新标记", &功能锁::新标记), 字("文字", &功能锁::文字)}}},

@@ -1,0 +1,26 @@
+// An empty hero card (no hero at its position in the roster) looks like an empty slot: dim, without its
+// deploy button, with a faint "空位"; it turns back into a card as soon as a hero fills the position.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+class 空卡片 : public engine::Component {
+public:
+    int 位置 = 0;                           ///< the card's roster position
+    engine::Image* 底 = nullptr;            ///< the card's background
+    engine::GameObject* 按钮 = nullptr;     ///< the deploy button, hidden while empty
+    engine::GameObject* 空位 = nullptr;     ///< the "空位" caption, shown while empty
+    engine::Color 有人色{1, 1, 1, 1};
+    engine::Color 空色{1, 1, 1, 0.4f};
+
+    void FixedUpdate() override;
+
+private:
+    int 状态 = -1;  ///< 1 empty, 0 a hero, -1 not drawn yet
+};
