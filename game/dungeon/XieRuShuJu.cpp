@@ -1,6 +1,7 @@
 #include "game/dungeon/XieRuShuJu.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/dungeon/FuBenZaiRu.h"
 #include "game/state/全局技能.h"
@@ -34,7 +35,11 @@ void XieRuShuJu::Start() {
     写(初始攻速, "初始攻速:" + 通用(h.基础攻击速度));
     写(副本进入次数, "副本进入次数:" + 通用(h.副本进入次数));
     // With no entries left the choice would do nothing; the button says so by looking disabled.
-    if (选择按钮) 选择按钮->interactable = h.副本进入次数 > 0;
+    if (选择按钮) {
+        选择按钮->interactable = h.副本进入次数 > 0;
+        if (!选择按钮->interactable)
+            if (auto* 底 = 选择按钮->gameObject().GetComponent<engine::Image>()) 底->setColor({0.30f, 0.30f, 0.34f, 1});
+    }
 }
 
 void XieRuShuJu::传入角色() {

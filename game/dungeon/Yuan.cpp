@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/media/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/dungeon/anniu.h"
@@ -60,8 +59,9 @@ void Yuan::初始化() {
     连线计算();
     初始化事件();
     初始化图片();
-    if (!事件.empty() && !事件[0].事件.empty())
-        if (auto* 起点 = 事件[0].事件[0]->GetComponent<engine::Button>()) 起点->interactable = true;
+    for (const auto& 层 : 事件)
+        for (engine::GameObject* 节点 : 层.事件) anniu::设为可点(节点, false);
+    if (!事件.empty() && !事件[0].事件.empty()) anniu::设为可点(事件[0].事件[0], true);
 }
 
 void Yuan::创建事件预制体() {

@@ -53,11 +53,11 @@ bool ZhanDou::敌人表(const std::string& 怪物类型, int T, int B, 敌人数
     const double 攻击 = static_cast<double>(B) * G;
     const double 防御 = static_cast<double>((B * G) / 2);
     if (怪物类型 == "喽啰") {
-        结果 = {"小怪", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
+        结果 = {"fuben1/敌人_喽啰", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
     } else if (怪物类型 == "精英") {
-        结果 = {"精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
+        结果 = {"fuben1/敌人_精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
     } else if (怪物类型 == "BOSS") {
-        结果 = {"BOSS", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
+        结果 = {"fuben1/敌人_boss", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
     } else {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/dungeon/FuBen.h"
 #include "game/dungeon/ShanDian.h"
 #include "game/dungeon/SuiJi.h"
@@ -11,17 +12,29 @@
 
 namespace {
 
-void 可点(engine::GameObject* 节点, bool 是否) {
-    if (!节点) return;
-    if (auto* b = 节点->GetComponent<engine::Button>()) b->interactable = 是否;
-}
+constexpr engine::Color 可选色{1.0f, 0.80f, 0.30f, 1};   // can be chosen now
+constexpr engine::Color 走过色{0.30f, 0.62f, 0.40f, 1};  // chosen on the way up
+constexpr engine::Color 锁定色{0.22f, 0.22f, 0.28f, 1};  // out of reach
+constexpr engine::Color 图亮{1, 1, 1, 1};
+constexpr engine::Color 图暗{0.55f, 0.55f, 0.6f, 1};
 
 }  // namespace
+
+void anniu::设为可点(engine::GameObject* 节点, bool 是否) {
+    if (!节点) return;
+    if (auto* b = 节点->GetComponent<engine::Button>()) b->interactable = 是否;
+    const anniu* a = 节点->GetComponent<anniu>();
+    const bool 走过 = a && a->已走过;
+    if (auto* 底 = 节点->GetComponent<engine::Image>()) 底->setColor(是否 ? 可选色 : 走过 ? 走过色 : 锁定色);
+    if (!节点->children().empty())
+        if (auto* 图 = 节点->children().front()->GetComponent<engine::Image>()) 图->setColor(是否 || 走过 ? 图亮 : 图暗);
+}
 
 void anniu::点击() {
     FuBen* 副本 = FuBen::Instance();
     if (!副本 || 副本->事件触发中) return;
     副本->事件触发中 = true;
+    已走过 = true;
     副本->小关卡数 += 1;
     副本->总关卡数 += 1;
 
@@ -52,7 +65,7 @@ void anniu::点击() {
     if (Yuan* 地图 = Yuan::Instance()) {
         const auto 层 = static_cast<std::size_t>(标识[0]);
         if (层 < 地图->事件.size())
-            for (engine::GameObject* 节点 : 地图->事件[层].事件) 可点(节点, false);
+            for (engine::GameObject* 节点 : 地图->事件[层].事件) 设为可点(节点, false);
     }
-    for (engine::GameObject* 节点 : 下个点亮) 可点(节点, true);
+    for (engine::GameObject* 节点 : 下个点亮) 设为可点(节点, true);
 }

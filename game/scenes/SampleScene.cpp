@@ -10,6 +10,7 @@
 #include "engine/ui/Layer.h"
 #include "game/idle/zhandou.h"
 #include "game/scenes/控件.h"
+#include "game/scenes/梦境副本界面.h"
 #include "game/scenes/提示框.h"
 #include "game/scenes/商店界面.h"
 #include "game/scenes/灵气界面.h"
@@ -101,6 +102,8 @@ void 构建(engine::Scene& scene) {
     商店界面::构建(*pages[页签栏::商店].内容, canvas, pages[页签栏::英雄].内容, pages[页签栏::装备].内容,
                  pages[页签栏::角色].内容);
     视频画面::构建(canvas);
+    // The dream dungeon covers all of the main screen while it is open.
+    auto& 梦境 = 梦境副本界面::构建(canvas, *角色.战斗);
 
     auto& guide = canvas.createChild("新手引导");
     guide.SetActive(false);
@@ -109,6 +112,7 @@ void 构建(engine::Scene& scene) {
 
     auto& 键盘 = scene.createObject("键盘操作").AddComponent<键盘操作>();
     控件::接(键盘, &键盘操作::导航, &nav);
+    控件::接(键盘, &键盘操作::遮挡, &梦境);
     控件::接(键盘, &键盘操作::点击BOSS, [] {
         if (zhandou* 战斗 = zhandou::Instance()) 战斗->dianji();
     });

@@ -180,7 +180,7 @@ void 注册占位美术() {
     engine::Resources::addProvider(std::make_shared<按钮底图>());
     auto art = std::make_shared<engine::PlaceholderArt>();
     for (const char* prefix : {"guaiwu/creature_", "wuqi/Sword_", "yifu/Chest_", "kuzi/Pants_", "xiezi/Boots_",
-                               "shoutao/Gloves_", "UI/"})
+                               "shoutao/Gloves_", "UI/", "fuben1/"})
         art->addPrefix(prefix);
     engine::Resources::addProvider(art);
 }

@@ -36,18 +36,6 @@ namespace 字号 = 主题::字号;
 constexpr float 受伤动画时长 = 0.3f;
 constexpr engine::Vector3 BOSS位置{0, 210, 0};
 
-/// A panel that stands in for a screen another part of the game fills; its close button hides it again.
-GameObject& 占位面板(GameObject& parent, const std::string& name, const std::string& title) {
-    auto& panel = 控件::色块(parent, name, {}, {1000, 1600}, 色::面板).gameObject();
-    控件::浮层(panel);
-    控件::标签(panel, "标题", {0, 700, 0}, {800, 100}, title, {.字号 = 字号::标题});
-    控件::按钮(panel, "关闭", {0, -700, 0}, {300, 100}, "关闭", {.底色 = 色::关闭}).onClick.AddListener([&panel] {
-        panel.SetActive(false);
-    });
-    panel.SetActive(false);
-    return panel;
-}
-
 }  // namespace
 
 部件 构建(GameObject& 页面内容, const 输入& 输入) {
@@ -125,9 +113,8 @@ GameObject& 占位面板(GameObject& parent, const std::string& name, const std:
     英雄列表::构建伤害统计(页面内容, -420, 330, &页面内容.transform());
     英雄列表::构建伤害数字(页面内容, BOSS位置.y);
 
-    // A stand-in for the dungeon entry page until that screen is built. The gift-pack panel is the
-    // scene's (it covers every page).
-    控件::接(战斗, &zhandou::梦境副本, &占位面板(页面内容, "梦境副本", "梦境副本"));
+    // The dungeon screen (over the whole canvas) and the gift-pack panel (over every page) are the
+    // scene's own.
     return 结果;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/media/Animator.h"
 #include "engine/media/PlaceholderArt.h"
 #include "engine/media/Resources.h"
+#include "game/dungeon/FuBenZaiRu.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -426,6 +427,14 @@ TEST_F(战斗测试, 梦境副本未解锁时提示) {
     数据().梦境副本是否开放 = true;
     战斗->载入梦境副本();
     EXPECT_TRUE(战斗->梦境副本->activeSelf());
+    // The button opens the entry page itself, every time.
+    ASSERT_NE(FuBenZaiRu::Instance(), nullptr);
+    EXPECT_TRUE(FuBenZaiRu::Instance()->gameObject().activeSelf());
+    FuBenZaiRu::Instance()->返回主界面();
+    EXPECT_FALSE(战斗->梦境副本->activeSelf());
+    战斗->载入梦境副本();
+    EXPECT_TRUE(FuBenZaiRu::Instance()->gameObject().activeSelf());
+    EXPECT_EQ(FuBenZaiRu::Instance()->预制体数组.size(), 数据().角色.size());
 }
 
 TEST_F(战斗测试, 礼包界面移到战斗的位置) {

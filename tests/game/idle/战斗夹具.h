@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
+#include "game/scenes/梦境副本界面.h"
 #include "game/scenes/角色界面.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
@@ -55,6 +56,7 @@ protected:
         page = &scene->createObject("角色界面1");
         page->transform().localPosition = {540, 1260, 0};
         战斗 = 角色界面::构建(*page, {.剑击声音 = swish, .确定轮回 = &确定}).战斗;
+        梦境副本界面::构建(centre, *战斗);
     }
     ~战斗夹具() override {
         engine.scenes().unloadAll();

@@ -23,6 +23,18 @@
 #include "engine/ui/Toggle.h"
 #include "game/cultivation/属性加成.h"
 #include "game/cultivation/混沌之气.h"
+#include "game/dungeon/ChaKan.h"
+#include "game/dungeon/ChaKanAssts.h"
+#include "game/dungeon/FuBen.h"
+#include "game/dungeon/FuBenZaiRu.h"
+#include "game/dungeon/ShanDian.h"
+#include "game/dungeon/SuiJi.h"
+#include "game/dungeon/XieRuShuJu.h"
+#include "game/dungeon/XiuXI.h"
+#include "game/dungeon/Yuan.h"
+#include "game/dungeon/ZhanDou.h"
+#include "game/dungeon/ZhandouJiNeng.h"
+#include "game/dungeon/anniu.h"
 #include "game/equipment/jiachenglei.h"
 #include "game/equipment/zhuangbei.h"
 #include "game/equipment/zhuangbeiduibi.h"
@@ -144,7 +156,7 @@ const std::map<std::string, 组件说明>& 接线表() {
            字("背景音效滑动条", &设置::背景音效滑动条), 字("背景音乐选中框", &设置::背景音乐选中框),
            字("背景音效选中框", &设置::背景音效选中框), 字("低损耗模式选中框", &设置::低损耗模式选中框),
            字("canvas", &设置::canvas)}}},
-        {"键盘操作", {类型<键盘操作>(), 1, {字("导航", &键盘操作::导航), 字("点击BOSS", &键盘操作::点击BOSS)}}},
+        {"键盘操作", {类型<键盘操作>(), 1, {字("导航", &键盘操作::导航), 字("点击BOSS", &键盘操作::点击BOSS), 字("遮挡", &键盘操作::遮挡)}}},
 
         // ---- the character page: boss fight, hero cards, damage statistics and numbers ----
         {"zhandou",
@@ -283,6 +295,56 @@ const std::map<std::string, 组件说明>& 接线表() {
            字("攻击力图像", &zhuangbeiduibi::攻击力图像), 字("伤害加深图像", &zhuangbeiduibi::伤害加深图像),
            字("攻击伤害加成图像", &zhuangbeiduibi::攻击伤害加成图像), 字("攻击速度图像", &zhuangbeiduibi::攻击速度图像),
            字("点击伤害加成图像", &zhuangbeiduibi::点击伤害加成图像), 字("金币加成图像", &zhuangbeiduibi::金币加成图像)}}},
+
+        // ---- the dream dungeon; cards, rows, nodes and lines are made from templates while it is used ----
+        {"FuBen",
+         {类型<FuBen>(), 1,
+          {字("角色名文本", &FuBen::角色名文本), 字("等级文本", &FuBen::等级文本), 字("成长值文本", &FuBen::成长值文本),
+           字("生命值文本", &FuBen::生命值文本), 字("攻击力文本", &FuBen::攻击力文本), 字("防御力文本", &FuBen::防御力文本),
+           字("攻击速度文本", &FuBen::攻击速度文本), 字("魂力文本", &FuBen::魂力文本),
+           字("当前大关卡文本", &FuBen::当前大关卡文本), 字("Canvas", &FuBen::Canvas), 字("送宝物", &FuBen::送宝物),
+           字("休息事件", &FuBen::休息事件), 字("随机事件", &FuBen::随机事件), 字("战斗事件", &FuBen::战斗事件),
+           字("商店事件", &FuBen::商店事件), 字("退出副本按钮事件", &FuBen::退出副本按钮事件),
+           字("查看技能宝物", &FuBen::查看技能宝物), 字("梦境副本", &FuBen::梦境副本)}}},
+        {"Yuan",
+         {类型<Yuan>(), 1,
+          {字("总体坐标标识", &Yuan::总体坐标标识), 字("事件预制体", &Yuan::事件预制体), 字("预制体父组件", &Yuan::预制体父组件),
+           字("滑动条", &Yuan::滑动条), 字("linePrefab", &Yuan::linePrefab)}}},
+        {"ZhanDou",
+         {类型<ZhanDou>(), 1,
+          {字("角色生命文本", &ZhanDou::角色生命文本), 字("角色等级文本", &ZhanDou::角色等级文本),
+           字("角色攻击力文本", &ZhanDou::角色攻击力文本), 字("角色防御力文本", &ZhanDou::角色防御力文本),
+           字("角色攻击速度文本", &ZhanDou::角色攻击速度文本), 字("角色治疗加成文本", &ZhanDou::角色治疗加成文本),
+           字("角色毒层数文本", &ZhanDou::角色毒层数文本), 字("敌人生命文本", &ZhanDou::敌人生命文本),
+           字("敌人等级文本", &ZhanDou::敌人等级文本), 字("敌人攻击力文本", &ZhanDou::敌人攻击力文本),
+           字("敌人防御力文本", &ZhanDou::敌人防御力文本), 字("敌人攻击速度文本", &ZhanDou::敌人攻击速度文本),
+           字("敌人治疗加成文本", &ZhanDou::敌人治疗加成文本), 字("敌人毒层数文本", &ZhanDou::敌人毒层数文本),
+           字("角色血条", &ZhanDou::角色血条), 字("敌人血条", &ZhanDou::敌人血条), 字("角色攻击进度", &ZhanDou::角色攻击进度),
+           字("敌人攻击进度", &ZhanDou::敌人攻击进度), 字("成功滑动条", &ZhanDou::成功滑动条),
+           字("伤害文本预制体", &ZhanDou::伤害文本预制体), 字("角色伤害文本父组件", &ZhanDou::角色伤害文本父组件),
+           字("敌人伤害文本父组件", &ZhanDou::敌人伤害文本父组件), 字("战斗成功升级", &ZhanDou::战斗成功升级),
+           字("战斗成功文本", &ZhanDou::战斗成功文本), 字("坐标标识", &ZhanDou::坐标标识), 字("技能预制体", &ZhanDou::技能预制体),
+           字("战斗失败页面", &ZhanDou::战斗失败页面), 字("战斗成功页面", &ZhanDou::战斗成功页面),
+           字("技能选择次数", &ZhanDou::技能选择次数), 字("宝物名称", &ZhanDou::宝物名称), 字("宝物说明", &ZhanDou::宝物说明),
+           字("敌人图片", &ZhanDou::敌人图片)}}},
+        {"ChaKan",
+         {类型<ChaKan>(), 1,
+          {字("技能预制体", &ChaKan::技能预制体), 字("父物体", &ChaKan::父物体), 字("起始位置", &ChaKan::起始位置),
+           字("滑动条", &ChaKan::滑动条)}}},
+        {"FuBenZaiRu",
+         {类型<FuBenZaiRu>(), 1,
+          {字("载入英雄预制体", &FuBenZaiRu::载入英雄预制体), 字("坐标标识", &FuBenZaiRu::坐标标识),
+           字("预制体父组件", &FuBenZaiRu::预制体父组件), 字("Canvas", &FuBenZaiRu::Canvas), 字("送宝物", &FuBenZaiRu::送宝物),
+           字("梦境副本", &FuBenZaiRu::梦境副本), 字("滑动条", &FuBenZaiRu::滑动条)}}},
+        // The rest, random-event and shop pages so far only open and close; their own widgets come with
+        // what happens inside them.
+        {"XiuXI", {类型<XiuXI>(), 1, {}}},
+        {"SuiJi", {类型<SuiJi>(), 1, {}}},
+        {"ShanDian", {类型<ShanDian>(), 1, {}}},
+        {"XieRuShuJu", {类型<XieRuShuJu>(), 0, {}}},
+        {"ChaKanAssts", {类型<ChaKanAssts>(), 0, {}}},
+        {"ZhandouJiNeng", {类型<ZhandouJiNeng>(), 0, {}}},
+        {"anniu", {类型<anniu>(), 0, {}}},
     };
     return 表;
 }
