@@ -1,5 +1,7 @@
 #include "game/dungeon/FuBenZaiRu.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/dungeon/FuBen.h"
@@ -27,7 +29,8 @@ void FuBenZaiRu::创建预制体() {
     const engine::Vector3 起点 = 坐标标识->position();
     const auto n = 全局数据::数据.角色.size();
     for (std::size_t i = 0; i < n; ++i) {
-        engine::GameObject& 卡 = gameObject().scene().instantiate(载入英雄预制体, &坐标标识->gameObject(), "英雄卡");
+        engine::GameObject& 卡 = gameObject().scene().instantiate(载入英雄预制体, &坐标标识->gameObject(),
+                                                                  "英雄卡" + std::to_string(i));
         卡.transform().setPosition({起点.x, 起点.y - (卡片间距 / FuBen::高度缩放()) * static_cast<float>(i), 0});
         if (auto* 卡片 = 卡.GetComponent<XieRuShuJu>()) 卡片->角色下标 = static_cast<int>(i);
         预制体数组.push_back(&卡);

@@ -5,6 +5,7 @@
 #include "engine/media/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
 #include "game/dungeon/anniu.h"
 #include "game/dungeon/连线几何.h"
 #include "game/idle/zhandou.h"
@@ -69,8 +70,11 @@ void Yuan::创建事件预制体() {
     const engine::Vector3 原点 = 总体坐标标识->position();
     const float W = 宽度缩放();
     engine::Scene& 场景 = gameObject().scene();
+    // Nodes are named by their place, "节点<layer>_<index>", so scripts can name them.
     auto 放节点 = [&](事件类& 层, float x, float y) {
-        engine::GameObject& 节点 = 场景.instantiate(事件预制体, &预制体父组件->gameObject(), "事件");
+        const std::string 名 = "节点" + 数值格式::通用(static_cast<int>(事件.size())) + "_" +
+                               数值格式::通用(static_cast<int>(层.事件.size()));
+        engine::GameObject& 节点 = 场景.instantiate(事件预制体, &预制体父组件->gameObject(), 名);
         节点.transform().setPosition({x, y, 0});
         层.事件.push_back(&节点);
     };
@@ -145,6 +149,15 @@ void Yuan::初始化事件() {
     }
 }
 
+std::string Yuan::节点名称(const std::string& 触发事件) {
+    if (触发事件 == "休息事件") return "休息";
+    if (触发事件 == "随机事件") return "奇遇";
+    if (触发事件 == "喽啰事件") return "战斗";
+    if (触发事件 == "商店事件") return "商店";
+    if (触发事件 == "boss事件") return "首领";
+    return "";
+}
+
 void Yuan::初始化图片() {
     for (const auto& 层 : 事件)
         for (engine::GameObject* 节点 : 层.事件) {
@@ -152,5 +165,8 @@ void Yuan::初始化图片() {
             if (!a || 节点->children().empty()) continue;
             if (auto* 图 = 节点->children().front()->GetComponent<engine::Image>())
                 图->sprite = engine::Resources::Load(图片路径(a->触发事件));
+            // A node may also carry a caption "名称" that names its kind in words.
+            if (engine::GameObject* 名 = 节点->find("名称"))
+                if (auto* 文字 = 名->GetComponent<engine::Text>()) 文字->setText(节点名称(a->触发事件));
         }
 }

@@ -60,6 +60,8 @@ public:
     static const std::vector<std::array<int, 2>>& 连线表(int n, int m);
     /// The picture path of an event tag.
     static std::string 图片路径(const std::string& 触发事件);
+    /// The kind of an event tag in words, for a node's caption: 休息, 奇遇, 战斗, 商店, 首领.
+    static std::string 节点名称(const std::string& 触发事件);
 
 private:
     static inline Yuan* instance = nullptr;

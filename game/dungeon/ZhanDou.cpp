@@ -327,7 +327,7 @@ void ZhanDou::战斗成功() {
         for (int i = 0; i < 角色.战斗结算生成技能数量; ++i) {
             const int d = engine::Random::Range(1, 5);
             const int e = engine::Random::Range(0, static_cast<int>(梦境技能目录(d)->size()));
-            engine::GameObject& 卡 = gameObject().scene().instantiate(技能预制体, &坐标标识->gameObject(), "技能卡");
+            engine::GameObject& 卡 = gameObject().scene().instantiate(技能预制体, &坐标标识->gameObject(), "技能卡" + 通用(i));
             卡.transform().setPosition({起点.x, 起点.y - (210 / FuBen::高度缩放()) * static_cast<float>(i), 0});
             if (auto* 卡片 = 卡.GetComponent<ZhandouJiNeng>()) {
                 卡片->技能类型 = d;

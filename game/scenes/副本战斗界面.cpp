@@ -72,7 +72,7 @@ void 一方(GameObject& page, ZhanDou& 战斗, bool 敌方, float y) {
 
 /// The victory page: reward texts, the boss treasure, the cards in a scroll list, continue.
 void 胜利页(GameObject& page, ZhanDou& 战斗) {
-    auto& 胜 = 控件::色块(page, "战斗成功页面", {10000, 0, 0}, 页面大小, 色::面板).gameObject();
+    auto& 胜 = 控件::色块(page, "战斗成功页面", {10000, 0, 0}, 页面大小, 色::对话框).gameObject();
     胜.SetActive(false);
     控件::接(战斗, &ZhanDou::战斗成功页面, &胜);
     控件::标签(胜, "标题", {0, 1070, 0}, {800, 90}, "战斗胜利", {.字号 = 字号::特大, .颜色 = 色::标题金});
@@ -104,7 +104,7 @@ void 胜利页(GameObject& page, ZhanDou& 战斗) {
 }
 
 void 失败页(GameObject& page, ZhanDou& 战斗) {
-    auto& 败 = 控件::色块(page, "战斗失败页面", {10000, 0, 0}, 页面大小, 色::面板).gameObject();
+    auto& 败 = 控件::色块(page, "战斗失败页面", {10000, 0, 0}, 页面大小, 色::对话框).gameObject();
     败.SetActive(false);
     控件::接(战斗, &ZhanDou::战斗失败页面, &败);
     控件::标签(败, "标题", {0, 300, 0}, {800, 100}, "战斗失败", {.字号 = 字号::特大, .颜色 = 色::警示});

@@ -93,7 +93,8 @@ void 入口页(GameObject& 根, GameObject& 送宝物) {
              }));
     控件::按钮(page, "返回按钮", {0, -1085, 0}, {360, 110}, "返回", {.底色 = 色::红按钮})
         .onClick.AddListener([&入口] { 入口.返回主界面(); });
-    page.SetActive(false);
+    // Left active (and parked aside) so that it wakes with the dungeon root, before the main screen's
+    // button asks it to open.
 }
 
 /// The map page: the run's status panel, the viewer and exit buttons and the scrolling map.
@@ -139,8 +140,9 @@ FuBen& 地图页(GameObject& 根) {
                  按钮.interactable = false;
                  auto& a = 节点.AddComponent<anniu>();
                  按钮.onClick.AddListener([&a] { a.点击(); });
-                 auto& 图 = 控件::矩形(节点, "图片", {}, {140, 140}).AddComponent<engine::Image>();
+                 auto& 图 = 控件::矩形(节点, "图片", {0, 12, 0}, {130, 130}).AddComponent<engine::Image>();
                  图.raycastTarget = false;
+                 控件::标签(节点, "名称", {0, -66, 0}, {170, 38}, {}, {.字号 = 字号::注});
              }));
     控件::接(地图, &Yuan::linePrefab, engine::Template([](GameObject& 线) {
                  auto& 图 = 线.AddComponent<engine::Image>();

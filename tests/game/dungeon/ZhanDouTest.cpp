@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/dungeon/梦境宝物.h"
+#include "game/state/存档文本.h"
 #include "support/LogCapture.h"
 #include "副本夹具.h"
 
@@ -302,6 +303,12 @@ TEST_F(首领Test, BossAboveGrowth200AlsoPaysPotentialPills) {
               "成功战胜BOSS\n角色成长值永久提升:<color=#00FF01FF>1.5</color>\n获得<color=#00FF01FF>疾风丹2</color>个"
               "<color=#00FF01FF>潜力丹2</color>个\n等级提升一级\n获得魂力:<color=#401c44>200</color>");
     EXPECT_DOUBLE_EQ(数据().角色[0].成长值, 251.5);
+    // The rewards are the save record's own fields, so the next periodic save keeps them.
+    auto 读回 = 存档文本::解码存档(存档文本::编码存档(数据()));
+    ASSERT_TRUE(读回) << 读回.错误;
+    EXPECT_DOUBLE_EQ(读回.值->角色[0].成长值, 251.5);
+    EXPECT_EQ(读回.值->疾风丹, 疾风丹 + 2);
+    EXPECT_EQ(读回.值->潜力丹, 潜力丹 + 2);
 }
 
 TEST_F(首领Test, GrowthIsSkippedWhenTheRosterPlaceHoldsAnotherHero) {
