@@ -219,8 +219,10 @@ GameObject& 查看面板(GameObject& 根) {
 }  // namespace
 
 GameObject& 构建(GameObject& canvas, zhandou& 战斗) {
-    // The root takes every tap meant for the main screen below it.
+    // The root covers the main screen with its dialogs and takes every tap meant for them; only the prompt
+    // line stays above it.
     auto& 根 = 控件::色块(canvas, "梦境副本", {}, 页面大小, 梦境底).gameObject();
+    控件::浮层(根, 主题::层::对话框, false);
     控件::接(战斗, &zhandou::梦境副本, &根);
 
     FuBen& 副本 = 地图页(根);
