@@ -57,7 +57,7 @@ TEST(梦境副本脚本, 窗口里进入副本打赢一场战斗再退出) {
                                     "wait 0.3\n"
                                     "print " + 战斗页 + "敌人血条/敌人生命文本\n"
                                     "screenshot " + dir.file("战斗.png") + "\n"
-                                    "wait 10\n"
+                                    "wait 6\n"
                                     "print " + 战斗页 + "战斗成功页面/战斗成功文本\n"
                                     "screenshot " + dir.file("胜利.png") + "\n"
                                     "click " + 战斗页 + "战斗成功页面/继续按钮\n"
@@ -78,7 +78,8 @@ TEST(梦境副本脚本, 窗口里进入副本打赢一场战斗再退出) {
     EXPECT_NE(printedLines(r.out, 根 + "休息事件")[0].find("\tactive"), std::string::npos);
     ASSERT_EQ(printedTexts(r.out, 节点 + "节点1_0"), (std::vector<std::string>{"战斗"}))
         << "seed 1 no longer puts a battle on node 1_0; choose a seed that does";
-    EXPECT_EQ(printedTexts(r.out, 战斗页 + "敌人血条/敌人生命文本"), (std::vector<std::string>{"200/200"}));
+    // "先发制人" struck at once: 200 × 200 ÷ (10 + 200) off the minion's 200.
+    EXPECT_EQ(printedTexts(r.out, 战斗页 + "敌人血条/敌人生命文本"), (std::vector<std::string>{"10/200"}));
     const auto 胜利 = printedTexts(r.out, 战斗页 + "战斗成功页面/战斗成功文本");
     ASSERT_EQ(胜利.size(), 1u);
     EXPECT_EQ(胜利[0].rfind("战斗胜利！\\n等级提升一级\\n获得魂力:", 0), 0u) << 胜利[0];
