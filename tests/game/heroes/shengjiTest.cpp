@@ -512,3 +512,16 @@ TEST_F(shengjiTest, 面板按钮接好) {
 }
 
 }  // namespace
+
+namespace {
+
+// The held stock reads in the price's own form, whole digits at 15 significant ones, however large (the
+// general form would turn it into "1.23456789012346E+15" beside a price written out in full).
+TEST_F(shengjiTest, 库存与价格同一数字形式) {
+    全局数据::数据.金币 = 1234567890123456.0;
+    打开(1);
+    EXPECT_EQ(文(s->库存文本).rfind("金币:1234567890123460 ", 0), 0u) << 文(s->库存文本);
+    EXPECT_EQ(文(s->库存文本).find('E'), std::string::npos);
+}
+
+}  // namespace
