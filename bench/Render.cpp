@@ -3,7 +3,7 @@
 // and with a few counter labels changing every frame. "draw" forces the frame to be drawn and presented
 // even when nothing changed (what a presented frame costs); "present" is what the paced backend spends
 // (unchanged frames are compared by signature and skipped). Counters: text-cache hit rate and labels
-// rasterised per frame.
+// rasterised per frame, and the icons rasterised in all (each once per drawn size, before the timing).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/PngProvider.h"
 #include "engine/backend/sdl/SceneRenderer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/media/IconSet.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -39,7 +41,13 @@ struct Rig {
         dataDir = (std::filesystem::temp_directory_path() / "guaji-bench-render").string();
         std::filesystem::create_directories(dataDir);
         engine::Application::setPersistentDataPath(dataDir);
-        static bool art = (美术资源::注册占位美术(), true);
+        // The game's own pictures: the game-icons where scripts/icons.sh fetched them, else placeholders.
+        static bool art = [] {
+            if (std::string icons = engine::iconFolderIn(engine::PngProvider::findAssetsRoot()); !icons.empty())
+                engine::Resources::addProvider(std::make_shared<engine::IconSet>(icons, 美术资源::图标));
+            美术资源::注册占位美术();
+            return true;
+        }();
         (void)art;
         std::string error;
         engine::SdlBackendOptions options;
@@ -104,6 +112,7 @@ void report(benchmark::State& state, engine::SceneRenderer& r, long rasterisedBe
     state.counters["text_hit_rate"] = rasterised + hits > 0 ? static_cast<double>(hits) / static_cast<double>(rasterised + hits) : 1.0;
     state.counters["rasterised_per_frame"] = static_cast<double>(rasterised) / static_cast<double>(std::max(1L, frames));
     state.counters["items"] = static_cast<double>(r.itemCount());
+    state.counters["icons_rasterised"] = static_cast<double>(r.stats().vectorsRasterised);
 }
 
 void runDraw(benchmark::State& state, const engine::SceneBuilder& builder, int changing, const char* name) {
