@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "game/dungeon/梦境模拟.h"
+
 #include <charconv>
 #include <cerrno>
 #include <climits>
@@ -93,6 +95,23 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "选项 --report 需要 0.02 到 1000000000 之间的秒数, 收到: " + *v;
                 return std::nullopt;
             }
+        } else if (a == "--dungeon-run") {
+            const std::string* v = value("轮数");
+            if (!v) return std::nullopt;
+            std::uint32_t n = 0;
+            if (!parseSeed(*v, n) || n < 1 || n > 100000) {
+                error = "选项 --dungeon-run 需要 1 到 100000 之间的轮数, 收到: " + *v;
+                return std::nullopt;
+            }
+            o.dungeonRuns = static_cast<int>(n);
+        } else if (a == "--policy") {
+            const std::string* v = value("策略名 (default 或 random)");
+            if (!v) return std::nullopt;
+            if (!梦境模拟::策略有效(*v)) {
+                error = "选项 --policy 需要 default 或 random, 收到: " + *v;
+                return std::nullopt;
+            }
+            o.policy = *v;
         } else if (a == "--window") {
             const std::string* v = value("窗口大小 (宽x高)");
             if (!v) return std::nullopt;
@@ -167,6 +186,9 @@ std::string usageText() {
            "  --autotap N        每秒自动点击 BOSS N 次 (与玩家点击相同, 冷却照样生效)\n"
            "  --report S         每 S 秒游戏时间在标准输出写一行 CSV 战况 (先写表头)\n"
            "  --ad-fail MODE     广告视频服务故意失败: load 加载出错, verify 奖励验证不通过\n"
+           "  --dungeon-run N    按策略自动打 N 轮梦境副本, 每个节点和战斗写一行, 每轮写总结, 然后退出\n"
+           "                     (不给 --data-dir 时用内存中的新游戏, 不读也不写存档)\n"
+           "  --policy NAME      --dungeon-run 的策略: default (默认) 或 random\n"
            "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
            "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
            "  --window WxH       窗口的初始大小 (竖屏, 至少 360x780; 默认按屏幕大小)\n"

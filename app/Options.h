@@ -21,6 +21,8 @@ struct Options {
     std::string screenshot;           ///< --screenshot FILE: save the last frame when the run ends
     int autotap = 0;                  ///< --autotap N: N boss taps a second through the player's tap
     double report = 0;                ///< --report S: a CSV line of progress every S game seconds
+    int dungeonRuns = 0;              ///< --dungeon-run N: play N whole dream-dungeon runs by a policy, then quit
+    std::string policy = "default";   ///< --policy NAME: how those runs choose ("default" or "random")
     int windowWidth = 0;              ///< --window WxH: the window's first size in points (0: fit the screen)
     int windowHeight = 0;
     bool help = false;                ///< --help

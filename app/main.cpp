@@ -4,6 +4,8 @@
 // touched), 3 when a script fails (unreadable, a bad line, a missing object, a failed screenshot) or
 // the --screenshot at the end cannot be saved.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/SceneLister.h"
 #include "engine/ui/ScriptRunner.h"
+#include "game/dungeon/梦境模拟.h"
 #include "game/idle/战况报告.h"
 #include "game/idle/自动点击.h"
 #include "game/scenes/场景注册.h"
@@ -34,6 +37,21 @@ void say(const std::string& message) {
     const std::string line = "guaji: " + message + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
+
+/// A fresh empty folder under the system's temporary folder, removed again when it goes.
+struct TemporaryFolder {
+    std::string path;
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "guaji-sim-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+};
 
 }  // namespace
 
@@ -59,6 +77,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Simulated dungeon runs without a data folder play a new game in memory: a fresh empty folder is
+    // the data folder, read only, so nothing is read and nothing is written.
+    std::optional<TemporaryFolder> memoryGame;
+    if (options->dungeonRuns > 0 && options->dataDir.empty()) {
+        memoryGame.emplace();
+        if (memoryGame->path.empty()) {
+            say("无法建立临时目录");
+            return kBadOption;
+        }
+        engine::Application::setPersistentDataPath(memoryGame->path);
+        savs::只读 = true;
+    }
     if (!options->dataDir.empty()) engine::Application::setPersistentDataPath(options->dataDir);
     // An unusable folder is said at once: the game would otherwise play on without saving.
     if (!checkDataFolder(engine::Application::chosenDataPath(), error)) {
@@ -66,8 +96,8 @@ int main(int argc, char** argv) {
         return kBadOption;
     }
     // Listing the screen only looks: it reads the save but writes nothing.
-    savs::只读 = options->listObjects;
     if (!options->adFail.empty()) 运行设置::设定广告失败(options->adFail);
+    if (options->listObjects) savs::只读 = true;
     if (options->seed)
         engine::Random::seed(*options->seed);
     else
@@ -93,6 +123,9 @@ int main(int argc, char** argv) {
         std::cout.flush();
     } else {
         if (scene && options->autotap > 0) scene->createObject("自动点击").AddComponent<自动点击>(options->autotap);
+        if (scene && options->dungeonRuns > 0)
+            scene->createObject("梦境模拟").AddComponent<梦境模拟>(options->dungeonRuns, options->policy, std::cout,
+                                                                 memoryGame.has_value());
         if (scene && options->report > 0)
             scene->createObject("战况报告").AddComponent<战况报告>(options->report, std::cout);
         std::optional<engine::ScriptRunner> runner;
