@@ -29,7 +29,7 @@ long 行数(const std::string& text, const std::string& part) {
 TEST(梦境模拟, SameSeedSameLogAndEveryRunEnds) {
     TempDir dir, 玩家;
     // Without --data-dir the player's folder (here from the environment) is never touched.
-    const test_support::Environment env{{"GUAJI_DATA_DIR", 玩家.path()}};
+    const test_support::Environment env{{"GUAJI_DATA_DIR", 玩家.path}};
     for (const char* 策略 : {"default", "random"}) {
         SCOPED_TRACE(策略);
         const std::vector<std::string> args{"--headless", "--dungeon-run", "4", "--seed", "11", "--policy", 策略};
@@ -43,7 +43,7 @@ TEST(梦境模拟, SameSeedSameLogAndEveryRunEnds) {
         EXPECT_GT(行数(a.out, " 第1层 "), 0) << "one line per node";
         EXPECT_EQ(a.out.find("触发了"), std::string::npos) << "diagnostic lines stay on standard error";
     }
-    EXPECT_TRUE(std::filesystem::is_empty(玩家.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(玩家.path));
     auto c = test_support::runGame(dir, {"--headless", "--dungeon-run", "4", "--seed", "12"}, env);
     EXPECT_NE(c.out, test_support::runGame(dir, {"--headless", "--dungeon-run", "4", "--seed", "11"}, env).out);
 }
@@ -52,7 +52,7 @@ TEST(梦境模拟, WithADataFolderEntriesAreSpentAndALockedDungeonRefuses) {
     TempDir dir;
     基础 记录 = 基础::新存档(*日期时间::从日期(2024, 3, 1, 12));
     writeFile(dir.file("Save.data"), 存档文本::编码存档(记录));
-    auto 锁 = test_support::runGame(dir, {"--headless", "--dungeon-run", "2", "--seed", "3", "--data-dir", dir.path()});
+    auto 锁 = test_support::runGame(dir, {"--headless", "--dungeon-run", "2", "--seed", "3", "--data-dir", dir.path});
     EXPECT_EQ(锁.status, 0) << 锁.err;
     EXPECT_NE(锁.out.find("梦境副本尚未开放"), std::string::npos);
 
@@ -60,7 +60,7 @@ TEST(梦境模拟, WithADataFolderEntriesAreSpentAndALockedDungeonRefuses) {
     记录.角色[0].成长值 = 150;
     记录.角色[0].副本进入次数 = 2;
     writeFile(dir.file("Save.data"), 存档文本::编码存档(记录));
-    auto r = test_support::runGame(dir, {"--headless", "--dungeon-run", "3", "--seed", "3", "--data-dir", dir.path()});
+    auto r = test_support::runGame(dir, {"--headless", "--dungeon-run", "3", "--seed", "3", "--data-dir", dir.path});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(行数(r.out, "轮 开始: "), 2);
     EXPECT_NE(r.out.find("没有英雄还有副本进入次数"), std::string::npos);
