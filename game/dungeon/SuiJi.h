@@ -26,8 +26,11 @@ public:
     static SuiJi* Instance() { return instance; }
     void Awake() override;
     void OnDestroy() override;
-    /// The page draws its options once when it starts, as the map does at every random-event node.
-    void Start() override { 随机事件初始化(); }
+    /// The page draws its options once when it starts, unless the map's click that woke it has just
+    /// drawn them (a second draw would change the options under the player and unlock a choice made).
+    void Start() override {
+        if (随机事件一触发事件.empty() && 随机事件二触发事件.empty()) 随机事件初始化();
+    }
 
     /// Call point of the map: draws and shows the two options and makes both clickable.
     void 随机事件初始化();

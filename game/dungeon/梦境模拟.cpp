@@ -59,7 +59,6 @@ double 梦境模拟::显示生命() const {
 }
 
 void 梦境模拟::Update() {
-    if (!FuBen::Instance() || !FuBenZaiRu::Instance() || !Yuan::Instance()) return;
     switch (阶段_) {
         case 阶段::开始: 开始一轮(); break;
         case 阶段::地图: 走一步(); break;
@@ -69,7 +68,7 @@ void 梦境模拟::Update() {
 }
 
 void 梦境模拟::开始一轮() {
-    if (已完成_ >= 次数_) {
+    if (停止_ || 已完成_ >= 次数_) {
         输出_ << "共" << 通用(已完成_) << "轮: 通关" << 通用(通关_) << " 失败" << 通用(失败_) << " 僵持" << 通用(僵持_)
               << "\n";
         输出_.flush();
@@ -85,7 +84,7 @@ void 梦境模拟::开始一轮() {
     }
     if (!数据.梦境副本是否开放) {
         输出_ << "梦境副本尚未开放 (通关20关解锁)\n";
-        已完成_ = 次数_;
+        停止_ = true;
         return;
     }
     auto 有次数 = [&] {
@@ -94,7 +93,7 @@ void 梦境模拟::开始一轮() {
     if (!有次数()) {
         if (!内存游戏_) {
             输出_ << "没有英雄还有副本进入次数, 模拟到此为止\n";
-            已完成_ = 次数_;
+            停止_ = true;
             return;
         }
         for (::角色& h : 数据.角色) h.副本进入次数 = 5;
@@ -113,9 +112,16 @@ void 梦境模拟::开始一轮() {
     }
 
     ++轮_;
+    // The main screen's dungeon button; the dungeon's pages wake with its root.
     if (zhandou* 主 = zhandou::Instance()) 主->载入梦境副本();
-    FuBenZaiRu::Instance()->载入副本(下标);
+    FuBenZaiRu* 入口 = FuBenZaiRu::Instance();
     FuBen* 副本 = FuBen::Instance();
+    if (!入口 || !副本 || !Yuan::Instance()) {
+        输出_ << "这个场景没有梦境副本\n";
+        停止_ = true;
+        return;
+    }
+    入口->载入副本(下标);
     if (随机策略() && 抽(2) == 1)
         副本->宝物选择同归于尽();
     else

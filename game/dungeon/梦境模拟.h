@@ -60,6 +60,7 @@ private:
     阶段 阶段_ = 阶段::开始;
     int 轮_ = 0;
     int 已完成_ = 0;
+    bool 停止_ = false;  ///< the runs cannot go on (locked dungeon, no entries, no dungeon)
     int 通关_ = 0, 失败_ = 0, 僵持_ = 0;
     // The node being played.
     int 层_ = 0;

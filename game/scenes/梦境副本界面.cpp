@@ -19,6 +19,7 @@
 #include "game/dungeon/anniu.h"
 #include "game/heroes/yongbing.h"
 #include "game/idle/zhandou.h"
+#include "game/scenes/副本事件界面.h"
 #include "game/scenes/副本战斗界面.h"
 #include "game/scenes/控件.h"
 
@@ -226,9 +227,15 @@ GameObject& 构建(GameObject& canvas, zhandou& 战斗) {
     控件::接(战斗, &zhandou::梦境副本, &根);
 
     FuBen& 副本 = 地图页(根);
-    控件::接(副本, &FuBen::休息事件, &事件页<XiuXI>(根, "休息事件", "休息处", &XiuXI::退出事件).gameObject());
-    控件::接(副本, &FuBen::随机事件, &事件页<SuiJi>(根, "随机事件", "随机事件", &SuiJi::退出事件).gameObject());
-    控件::接(副本, &FuBen::商店事件, &事件页<ShanDian>(根, "商店事件", "梦境商店", &ShanDian::退出).gameObject());
+    auto& 休息 = 事件页<XiuXI>(根, "休息事件", "休息处", &XiuXI::退出事件);
+    副本事件界面::休息内容(休息.gameObject(), 休息);
+    控件::接(副本, &FuBen::休息事件, &休息.gameObject());
+    auto& 随机 = 事件页<SuiJi>(根, "随机事件", "随机事件", &SuiJi::退出事件);
+    副本事件界面::随机内容(随机.gameObject(), 随机);
+    控件::接(副本, &FuBen::随机事件, &随机.gameObject());
+    auto& 商店 = 事件页<ShanDian>(根, "商店事件", "梦境商店", &ShanDian::退出);
+    副本事件界面::商店内容(商店.gameObject(), 商店);
+    控件::接(副本, &FuBen::商店事件, &商店.gameObject());
     控件::接(副本, &FuBen::战斗事件, &副本战斗界面::构建(根).gameObject());
     auto& 宝物 = 送宝物面板(根);
     控件::接(副本, &FuBen::送宝物, &宝物);
