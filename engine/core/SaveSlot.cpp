@@ -6,6 +6,16 @@
 #include "engine/core/Debug.h"
 
 namespace engine {
+namespace {
+
+// After a failed step the temporary name must not stay behind; the failure says if it does.
+IoResult removing(FileSystem& fs, const std::string& temporary, IoResult failure) {
+    const IoResult removed = fs.remove(temporary);
+    if (!removed.ok() && removed.error != ENOENT) failure.message += " (and " + removed.message + ")";
+    return failure;
+}
+
+}  // namespace
 
 SaveSlot::SaveSlot(FileSystem& fs, std::string path, Clock clock, Access access)
     : fs_(fs), path_(std::move(path)), backupPath_(path_ + ".bak"), clock_(std::move(clock)), access_(access) {
@@ -114,19 +124,11 @@ IoResult SaveSlot::commitUnlogged(std::string_view bytes) {
     if (!result.ok()) return result;
     if (lastGood_ && backupHolds_ != lastGood_ && stuck_.count(backupPath_) == 0) {
         result = keepPreviousAsBackup();
-        if (!result.ok()) {
-            const IoResult removed = fs_.remove(temporary);
-            if (!removed.ok() && removed.error != ENOENT) result.message += " (and " + removed.message + ")";
-            return result;
-        }
+        if (!result.ok()) return removing(fs_, temporary, result);
         backupHolds_ = lastGood_;
     }
     result = fs_.rename(temporary, path_);
-    if (!result.ok()) {
-        const IoResult removed = fs_.remove(temporary);
-        if (!removed.ok() && removed.error != ENOENT) result.message += " (and " + removed.message + ")";
-        return result;
-    }
+    if (!result.ok()) return removing(fs_, temporary, result);
     // From here the save holds the new record (its data is on disk); only the names may not be yet.
     lastGood_ = std::string(bytes);
     saveHoldsLastGood_ = true;
@@ -138,14 +140,10 @@ IoResult SaveSlot::commitUnlogged(std::string_view bytes) {
 IoResult SaveSlot::keepPreviousAsBackup() {
     if (saveHoldsLastGood_) {
         const std::string second = AtomicFile::temporaryName(backupPath_);
-        IoResult linked = fs_.link(path_, second);
+        const IoResult linked = fs_.link(path_, second);
         if (linked.ok()) {
-            IoResult renamed = fs_.rename(second, backupPath_);
-            if (!renamed.ok()) {
-                const IoResult removed = fs_.remove(second);
-                if (!removed.ok() && removed.error != ENOENT) renamed.message += " (and " + removed.message + ")";
-            }
-            return renamed;
+            const IoResult renamed = fs_.rename(second, backupPath_);
+            return renamed.ok() ? renamed : removing(fs_, second, renamed);
         }
         // The save is gone (its folder was removed and made again) or the storage has no links.
         if (linked.error == ENOENT) saveHoldsLastGood_ = false;
