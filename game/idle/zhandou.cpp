@@ -89,7 +89,7 @@ void zhandou::Bosskouxue(int 数组下标, double kouxue) {
     基础& 数据 = 全局数据::数据;
     const double k = kouxue;
 
-    if (数组下标 >= 0) {
+    if (数组下标 >= 0 && static_cast<std::size_t>(数组下标) < 数据.角色.size()) {
         ::角色& 英雄 = 数据.角色[static_cast<std::size_t>(数组下标)];
         英雄.攻击速度经验 += 1;
         // Entries are matched by name: heroes with the same name share one entry.

@@ -222,6 +222,13 @@ TEST_F(战斗测试, 存档里的极大值不溢出) {
     战斗->Bosskouxue(0, 1e308);
     战斗->Bosskouxue(0, std::numeric_limits<double>::infinity());
     EXPECT_EQ(数据().金币, std::numeric_limits<double>::max());
+
+    // A hit credited to a place past the roster still hits, and credits no one.
+    设BOSS(3, 100);
+    const auto 名册 = 数据().角色.size();
+    战斗->Bosskouxue(static_cast<int>(名册) + 5, 10);
+    EXPECT_EQ(数据().BOSS当前血量, 90);
+    EXPECT_EQ(数据().角色.size(), 名册);
 }
 
 TEST_F(战斗测试, 受伤动画仅在非低损耗模式下播放) {
