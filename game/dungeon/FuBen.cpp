@@ -188,21 +188,16 @@ void FuBen::中途退出副本() {
     }
 }
 
-void FuBen::查看技能() {
+void FuBen::打开查看(void (ChaKan::*读取)()) {
     if (!查看技能宝物) return;
-    查看技能宝物->SetActive(true);
-    if (ChaKan* 查看 = ChaKan::Instance()) 查看->读取角色技能();
+    查看技能宝物->SetActive(true);  // the viewer wakes when first shown
+    if (ChaKan* 查看 = ChaKan::Instance()) (查看->*读取)();
     const auto c = 位置(Canvas);
     查看技能宝物->transform().setPosition({c.x, c.y + 350 / 高度缩放(), 0});
 }
 
-void FuBen::查看宝物() {
-    if (!查看技能宝物) return;
-    查看技能宝物->SetActive(true);
-    if (ChaKan* 查看 = ChaKan::Instance()) 查看->读取角色宝物();
-    const auto c = 位置(Canvas);
-    查看技能宝物->transform().setPosition({c.x, c.y + 350 / 高度缩放(), 0});
-}
+void FuBen::查看技能() { 打开查看(&ChaKan::读取角色技能); }
+void FuBen::查看宝物() { 打开查看(&ChaKan::读取角色宝物); }
 
 int FuBen::抽取新宝物() const {
     const int 首 = 3;

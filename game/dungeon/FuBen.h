@@ -19,6 +19,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class ChaKan;
+
 class FuBen : public engine::Component {
 public:
     engine::Text* 角色名文本 = nullptr;
@@ -91,5 +93,7 @@ public:
 
 private:
     void 选择初始宝物(int 位置);
+    /// Shows the viewer with the rows `读取` lists.
+    void 打开查看(void (ChaKan::*读取)());
     static inline FuBen* instance = nullptr;
 };

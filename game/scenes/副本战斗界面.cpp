@@ -28,19 +28,6 @@ namespace 字号 = 主题::字号;
 
 constexpr engine::Vector2 页面大小{1080, 2340};
 
-/// A bar the player cannot drag: a track with its fill.
-engine::Slider& 条(GameObject& parent, const std::string& name, Vector3 at, engine::Vector2 size, engine::Color 填色) {
-    auto& track = 控件::色块(parent, name, at, size, 色::血条底);
-    track.raycastTarget = false;
-    auto& fill = 控件::色块(track.gameObject(), "填充", {}, size, 填色);
-    fill.raycastTarget = false;
-    auto& slider = track.gameObject().AddComponent<engine::Slider>();
-    slider.fillRect = &fill.gameObject();
-    slider.interactable = false;
-    slider.SetValueWithoutNotify(1);
-    return slider;
-}
-
 /// One side of the panel: title, HP bar with its text, attack timer, stats and poison. `y` is the title's.
 void 一方(GameObject& page, ZhanDou& 战斗, bool 敌方, float y) {
     const std::string 前 = 敌方 ? "敌人" : "角色";
@@ -49,12 +36,12 @@ void 一方(GameObject& page, ZhanDou& 战斗, bool 敌方, float y) {
          敌方 ? &ZhanDou::敌人等级文本 : &ZhanDou::角色等级文本},
     });
     (敌方 ? 战斗.敌人等级文本 : 战斗.角色等级文本)->setText(敌方 ? "敌人" : "英雄");
-    auto& 血条 = 条(page, 前 + "血条", {0, y - 80, 0}, {860, 56}, 色::血条);
+    auto& 血条 = 控件::显示条(page, 前 + "血条", {0, y - 80, 0}, {860, 56}, 色::血条);
     控件::接(战斗, 敌方 ? &ZhanDou::敌人血条 : &ZhanDou::角色血条, &血条);
     控件::标签们(血条.gameObject(), 战斗, {
         {前 + "生命文本", {}, {860, 56}, {.字号 = 字号::小}, 敌方 ? &ZhanDou::敌人生命文本 : &ZhanDou::角色生命文本},
     });
-    auto& 进度 = 条(page, 前 + "攻击进度", {0, y - 140, 0}, {860, 22}, 色::滑轨填充);
+    auto& 进度 = 控件::显示条(page, 前 + "攻击进度", {0, y - 140, 0}, {860, 22}, 色::滑轨填充);
     控件::接(战斗, 敌方 ? &ZhanDou::敌人攻击进度 : &ZhanDou::角色攻击进度, &进度);
     constexpr 控件::文字 行{.字号 = 字号::小, .对齐 = 控件::左};
     控件::标签们(page, 战斗, {

@@ -80,6 +80,19 @@ engine::Toggle& 开关(GameObject& parent, const std::string& name, Vector3 at, 
     return toggle;
 }
 
+engine::Slider& 显示条(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, engine::Color fill,
+                       engine::Color track) {
+    auto& bar = 色块(parent, name, at, size, track);
+    bar.raycastTarget = false;
+    auto& filled = 色块(bar.gameObject(), "填充", {}, size, fill);
+    filled.raycastTarget = false;
+    auto& slider = bar.gameObject().AddComponent<engine::Slider>();
+    slider.fillRect = &filled.gameObject();
+    slider.interactable = false;
+    slider.SetValueWithoutNotify(1);
+    return slider;
+}
+
 engine::Slider& 滑动条(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
                        float captionWidth) {
     标签(parent, name + "标签", {at.x - size.x / 2 - captionWidth / 2, at.y, 0}, {captionWidth, 80}, caption,

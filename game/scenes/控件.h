@@ -104,6 +104,11 @@ engine::Toggle& 开关(GameObject& parent, const std::string& name, Vector3 at, 
 engine::Slider& 滑动条(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
                        float captionWidth = 300);
 
+/// A bar that only shows a value (hit points, a timer): the track `name` in `track` colour with its fill
+/// "填充" in `fill`; the player cannot drag it and it catches no taps. Starts full.
+engine::Slider& 显示条(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, engine::Color fill,
+                       engine::Color track = 主题::色::血条底);
+
 /// A caption and its value on one row: the caption "<name>标题" is right-aligned and ends at `at.x`, the
 /// value `name` is left-aligned and starts there; both are `size` (each) large. Returns the value.
 engine::Text& 数值行(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,

@@ -77,15 +77,8 @@ constexpr engine::Vector3 BOSS位置{0, 210, 0};
         .onClick.AddListener([&战斗] { 战斗.dianji(); });
 
     // Hit-point bar: a track with a red fill, the HP text on top. The player cannot drag it.
-    auto& 血条 = 控件::色块(页面内容, "血量百分比", {0, -130, 0}, {800, 50}, 色::血条底);
-    血条.raycastTarget = false;
-    auto& 填充 = 控件::色块(血条.gameObject(), "填充", {}, {800, 50}, 色::血条);
-    填充.raycastTarget = false;
-    auto& slider = 血条.gameObject().AddComponent<engine::Slider>();
-    slider.fillRect = &填充.gameObject();
-    slider.interactable = false;
-    slider.SetValueWithoutNotify(1);
-    控件::接(战斗, &zhandou::血量百分比, &slider);
+    auto& 血条 = 控件::显示条(页面内容, "血量百分比", {0, -130, 0}, {800, 50}, 色::血条);
+    控件::接(战斗, &zhandou::血量百分比, &血条);
     控件::标签们(血条.gameObject(), 战斗, {{"血量显示", {}, {800, 50}, 小字, &zhandou::血量显示}});
 
     // Reincarnation button, shown by the boss fight while reincarnation is allowed.
