@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/media/Resources.h"
+#include "game/dungeon/DrawLine.h"
 #include "game/dungeon/Yuan.h"
 #include "game/dungeon/anniu.h"
 #include "副本夹具.h"
@@ -115,6 +116,28 @@ TEST_F(YuanTest, LineGeometryStretchesAndTurnsBetweenItsEnds) {
     EXPECT_FLOAT_EQ(线.position().x, 原点.x - 120);
     EXPECT_FLOAT_EQ(线.position().y, 原点.y + 150);
     EXPECT_EQ(线.gameObject().parent(), &地图->总体坐标标识->gameObject());
+}
+
+TEST_F(YuanTest, DrawLineDrawsBetweenItsEndsWhenItStarts) {
+    auto& 父 = scene->createObject("线框");
+    auto& a = 父.createChild("起点");
+    auto& b = 父.createChild("终点");
+    a.transform().localPosition = {0, 0, 0};
+    b.transform().localPosition = {-300, 400, 0};
+    auto& 画线 = 父.createChild("画线").AddComponent<DrawLine>();
+    画线.startPoint = &a.transform();
+    画线.endPoint = &b.transform();
+    画线.linePrefab = [](engine::GameObject& o) { o.AddComponent<engine::Image>(); };
+    EXPECT_EQ(画线.lineWidth, 10);
+    engine.fixedSteps(1);
+    ASSERT_EQ(父.children().size(), 4u);
+    const engine::RectTransform& 线 = 父.children().back()->transform();
+    EXPECT_FLOAT_EQ(线.size.x, 500);
+    EXPECT_FLOAT_EQ(线.size.y, 10);
+    EXPECT_FLOAT_EQ(线.localPosition.x, -150);
+    EXPECT_FLOAT_EQ(线.localPosition.y, 200);
+    // a − b = (300, −400): from there to the left is −126.87°, so the line turns by +126.87°.
+    EXPECT_NEAR(线.localRotation, 126.8699, 1e-3);
 }
 
 TEST_F(YuanTest, TagDrawsOnTheSmallestMap) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/dungeon/FuBen.h"
 #include "game/scenes/主场景夹具.h"
@@ -66,6 +67,8 @@ TEST_F(梦境副本界面测试, 进入一局再用退出按钮回到主界面) 
     EXPECT_EQ(组件<engine::Text>(根 + "/FuBen/当前大关卡文本").text(), "当前进度:梦境一");
     EXPECT_TRUE(对象(根 + "/FuBen/地图/内容/节点/节点0_0").activeInHierarchy());
     EXPECT_EQ(对象(根 + "/FuBen").transform().position(), 对象(根).transform().position());
+    // The map opens at its bottom, where the start node is.
+    EXPECT_EQ(组件<engine::Scrollbar>(根 + "/FuBen/地图/滚动条").value(), 0);
 
     点(根 + "/FuBen/查看宝物按钮");
     engine.fixedSteps(1);
