@@ -119,7 +119,7 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
     统计.伤害文本->setRichText(false);
 
     // A check box whose mark "勾" is smaller than the box.
-    auto& 框 = 控件::色块(面板, "开关", {-330, -620, 0}, {60, 60}, 色::开关底).gameObject();
+    auto& 框 = 控件::色块(面板, "开关", {-380, -620, 0}, {60, 60}, 色::开关底).gameObject();
     auto& 勾 = 控件::色块(框, "勾", {}, {40, 40}, 色::勾);
     勾.raycastTarget = false;
     auto& toggle = 框.AddComponent<engine::Toggle>();
@@ -127,7 +127,7 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
     toggle.interactable = false;  // nothing listens to it
     控件::接(统计, &shanghaijisuan::开关, &toggle);
     // The tally runs whatever the switch shows; its caption says so.
-    控件::标签(面板, "开关说明", {-170, -620, 0}, {240, 60}, "实时统计", {.字号 = 字号::注, .颜色 = 色::次要文字, .对齐 = 控件::左});
+    控件::标签(面板, "开关说明", {-220, -620, 0}, {240, 60}, "实时统计", {.字号 = 字号::注, .颜色 = 色::次要文字, .对齐 = 控件::左});
 
     控件::按钮们(面板, 统计, {{"关闭", {0, -620, 0}, {300, 100}, "关闭", {.底色 = 色::关闭}, &shanghaijisuan::隐藏面板}});
     控件::接(统计, &shanghaijisuan::伤害显示, &面板);
