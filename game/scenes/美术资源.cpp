@@ -12,6 +12,7 @@
 #include "engine/media/PlaceholderArt.h"
 #include "engine/media/ResourceProvider.h"
 #include "engine/media/Resources.h"
+#include "game/shell/设置.h"
 
 namespace 美术资源 {
 
@@ -116,12 +117,12 @@ const std::map<std::string, engine::IconStyle, std::less<>>& 固定图标() {
             {"UI/UI_Icon_ArrowDown", {"plain-arrow", 0xFF5252}},
             {"UI/UI_Icon_ArrowLeftRight", {"horizontal-flip", 0xFFD740}},
             // The settings' switches, on and off ("sound" is the music, "bgm" the sound effects).
-            {"UI/setting_icon_sound", {"musical-notes", 0xFFD54F}},
-            {"UI/setting_icon_sound_mute", {"musical-notes", 0x6E6E6E}},
-            {"UI/setting_icon_bgm", {"speaker", 0x81D4FA}},
-            {"UI/setting_icon_bgm_mute", {"speaker-off", 0x6E6E6E}},
-            {路::低损耗开, {"battery-25", 0xA5D6A7}},
-            {路::低损耗关, {"battery-100", 0x6E6E6E}},
+            {设置::音乐开图标, {"musical-notes", 0xFFD54F}},
+            {设置::音乐关图标, {"musical-notes", 0x6E6E6E}},
+            {设置::音效开图标, {"speaker", 0x81D4FA}},
+            {设置::音效关图标, {"speaker-off", 0x6E6E6E}},
+            {设置::低损耗开图标, {"battery-25", 0xA5D6A7}},
+            {设置::低损耗关图标, {"battery-100", 0x6E6E6E}},
             // The dream dungeon: a node's picture is "fuben1/" + its event tag; the enemies of its
             // battles are "fuben1/敌人_" + the battle kind.
             {"fuben1/休息事件", {"campfire", 0xFFB74D}},

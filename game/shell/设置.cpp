@@ -55,7 +55,10 @@ void 设置::音效图片选中框触发(bool arg0) {
     音效图标与静音(arg0);
 }
 
-void 设置::低损耗模式触发(bool arg0) { 全局数据::数据.低损耗模式 = arg0; }
+void 设置::低损耗模式触发(bool arg0) {
+    全局数据::数据.低损耗模式 = arg0;
+    换图标(低损耗模式选中框, arg0 ? 低损耗开图标 : 低损耗关图标);
+}
 
 void 设置::背景音乐滑动条滑动() {
     if (!背景音乐滑动条) return;
@@ -79,6 +82,7 @@ void 设置::显示按钮() {
     if (背景音乐选中框) 背景音乐选中框->SetIsOnWithoutNotify(数据.背景音乐是否开启);
     if (背景音效选中框) 背景音效选中框->SetIsOnWithoutNotify(数据.背景音效是否开启);
     if (低损耗模式选中框) 低损耗模式选中框->SetIsOnWithoutNotify(数据.低损耗模式);
+    换图标(低损耗模式选中框, 数据.低损耗模式 ? 低损耗开图标 : 低损耗关图标);
     if (背景音乐滑动条) 背景音乐滑动条->SetValueWithoutNotify(static_cast<float>(数据.背景音乐大小));
     if (背景音效滑动条) 背景音效滑动条->SetValueWithoutNotify(static_cast<float>(数据.背景音效大小));
     if (背景音乐) 背景音乐->setVolume(static_cast<float>(数据.背景音乐大小));

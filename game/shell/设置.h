@@ -50,6 +50,8 @@ public:
     static constexpr const char* 音乐关图标 = "UI/setting_icon_sound_mute";
     static constexpr const char* 音效开图标 = "UI/setting_icon_bgm";
     static constexpr const char* 音效关图标 = "UI/setting_icon_bgm_mute";
+    static constexpr const char* 低损耗开图标 = "UI/setting_icon_lowpower";
+    static constexpr const char* 低损耗关图标 = "UI/setting_icon_lowpower_off";
 
 private:
     void 音乐图标与静音(bool 开);

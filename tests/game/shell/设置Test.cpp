@@ -103,15 +103,18 @@ TEST_F(设置测试, 声音开关只影响自己的声源并换图标) {
     }
 }
 
-TEST_F(设置测试, 低损耗开关只改标志) {
+TEST_F(设置测试, 低损耗开关只改标志和图标) {
     启动();
     打开();
+    EXPECT_EQ(图标("低损耗模式选中框"), "UI/setting_icon_lowpower_off");
     ASSERT_TRUE(点("Canvas/设置/低损耗模式选中框"));
     EXPECT_TRUE(全局数据::数据.低损耗模式);
+    EXPECT_EQ(图标("低损耗模式选中框"), "UI/setting_icon_lowpower");
     EXPECT_FALSE(音乐().mute());
     EXPECT_FALSE(音效().mute());
     ASSERT_TRUE(点("Canvas/设置/低损耗模式选中框"));
     EXPECT_FALSE(全局数据::数据.低损耗模式);
+    EXPECT_EQ(图标("低损耗模式选中框"), "UI/setting_icon_lowpower_off");
 }
 
 TEST_F(设置测试, 滑动条设置存档音量和声源音量) {
