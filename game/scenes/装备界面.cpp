@@ -61,7 +61,7 @@ constexpr 控件::开关样式 开关样式{.底色 = 色::装备开关, .选中
 engine::Image& 相框(GameObject& parent, const std::string& name, Vector3 at, float 边长, engine::Image*& 图片) {
     auto& frame = 色块(parent, name, at, {边长, 边长}, 色::白);
     frame.raycastTarget = false;
-    auto& inset = 色块(frame.gameObject(), "底", {}, {边长 - 8, 边长 - 8}, 色::相框底);  // a thin frame
+    auto& inset = 色块(frame.gameObject(), "底", {}, {边长 - 12, 边长 - 12}, 色::相框底);  // a thin frame, whole even at 360 wide
     inset.raycastTarget = false;
     图片 = &色块(frame.gameObject(), "图片", {}, {边长 - 24, 边长 - 24}, 色::白);
     图片->raycastTarget = false;
