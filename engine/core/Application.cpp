@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -60,6 +61,20 @@ std::int64_t Application::nowUnixMillis() {
     if (clock_) return clock_();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t Application::utcOffsetSeconds(std::int64_t unixMillis) {
+    std::time_t seconds = static_cast<std::time_t>(unixMillis / 1000);
+    std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &seconds);
+    std::tm utc{};
+    gmtime_s(&utc, &seconds);
+    return static_cast<std::int64_t>(std::mktime(&local) - std::mktime(&utc));
+#else
+    localtime_r(&seconds, &local);
+    return local.tm_gmtoff;
+#endif
 }
 
 }  // namespace engine

@@ -40,6 +40,10 @@ public:
     using Clock = std::function<std::int64_t()>;
     static void setClock(Clock clock) { clock_ = std::move(clock); }
 
+    /// The device's time zone at an instant: seconds to add to UTC to get local wall-clock time (TZ
+    /// and the system's zone rules, daylight saving included).
+    static std::int64_t utcOffsetSeconds(std::int64_t unixMillis);
+
 private:
     static inline std::string dataPathOverride_;
     static inline bool quitRequested_ = false;

@@ -77,6 +77,7 @@ void Engine::run(double stopAfterGameSeconds) {
             last = now;
             backend_->waitFor(microsUntilNextStep());
         } else {
+            if (holds_ > 0) waitWhileHeld();
             frames(1);
         }
         if (stopMicros > 0 && Time::micros_ >= stopMicros) break;
@@ -91,17 +92,59 @@ void Engine::quit() {
 }
 
 void Engine::post(std::function<void()> task) {
-    std::lock_guard lock(tasksMutex_);
-    tasks_.push_back(std::move(task));
+    const bool foreign = std::this_thread::get_id() != mainThread_;
+    {
+        std::lock_guard lock(tasksMutex_);
+        (foreign ? foreignTasks_ : tasks_).push_back(std::move(task));
+    }
+    if (foreign) tasksPosted_.notify_all();
 }
 
 void Engine::drainTasks() {
-    std::vector<std::function<void()>> run;
+    std::vector<std::function<void()>> foreign, own;
     {
         std::lock_guard lock(tasksMutex_);
-        run.swap(tasks_);
+        foreign.swap(foreignTasks_);
+        own.swap(tasks_);
     }
-    for (auto& task : run) task();
+    for (auto& task : foreign) task();
+    for (auto& task : own) task();
+}
+
+// Only the work of other threads runs here: main-thread tasks (a script's turn, for one) belong to
+// frames, and a held clock has none.
+bool Engine::waitWhileHeld(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (holds_ > 0) {
+        std::vector<std::function<void()>> run;
+        {
+            std::unique_lock lock(tasksMutex_);
+            auto ready = [this] { return !foreignTasks_.empty(); };
+            if (limit.count() == 0)
+                tasksPosted_.wait(lock, ready);
+            else if (!tasksPosted_.wait_until(lock, deadline, ready))
+                return false;
+            run.swap(foreignTasks_);
+        }
+        for (auto& task : run) task();
+    }
+    return true;
+}
+
+ClockHold::ClockHold(Engine& engine) : engine_(&engine) { ++engine.holds_; }
+
+ClockHold& ClockHold::operator=(ClockHold&& other) noexcept {
+    if (this != &other) {
+        release();
+        engine_ = other.engine_;
+        other.engine_ = nullptr;
+    }
+    return *this;
+}
+
+void ClockHold::release() {
+    if (engine_) --engine_->holds_;
+    engine_ = nullptr;
 }
 
 }  // namespace engine

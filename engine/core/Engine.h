@@ -4,16 +4,41 @@
 // never sleep; the window runs it in real time with `run`.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Backend.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
+
+class Engine;
+
+/// Keeps game time from advancing in a run that is not real-time (headless) while it is held, so that
+/// a result awaited from another thread lands on the same step in every run. Real-time runs (the
+/// window) never wait. Main thread only; release it (or let it go) before the engine is destroyed.
+class ClockHold {
+public:
+    ClockHold() = default;
+    explicit ClockHold(Engine& engine);
+    ~ClockHold() { release(); }
+    ClockHold(ClockHold&& other) noexcept : engine_(other.engine_) { other.engine_ = nullptr; }
+    ClockHold& operator=(ClockHold&& other) noexcept;
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+    bool held() const { return engine_ != nullptr; }
+    void release();
+
+private:
+    Engine* engine_ = nullptr;
+};
 
 class Engine {
 public:
@@ -45,6 +70,15 @@ public:
     /// Queues work for the main thread; safe from any thread. Drained at the start of each frame.
     void post(std::function<void()> task);
 
+    /// While any hold exists, `run` on a backend that is not real-time runs no step: it waits for work
+    /// posted from other threads and runs it, until the holds are gone. See ClockHold.
+    ClockHold holdClock() { return ClockHold(*this); }
+    bool clockHeld() const { return holds_ > 0; }
+    /// Waits (running only the tasks that other threads post) until no hold is left; false when
+    /// `limit` passed first. A zero limit waits as long as it takes. Tests use it to let an awaited
+    /// answer arrive without stepping.
+    bool waitWhileHeld(std::chrono::milliseconds limit = std::chrono::milliseconds{0});
+
     /// Microseconds until the next fixed step is due in real time.
     std::int64_t microsUntilNextStep() const { return kStep - accumulatorMicros_; }
 
@@ -53,13 +87,18 @@ private:
     void step();
     void frame(float deltaSeconds);
     void drainTasks();
+    friend class ClockHold;
 
     static inline Engine* current_ = nullptr;
     std::unique_ptr<Backend> backend_;
     SceneManager scenes_;
     std::int64_t accumulatorMicros_ = 0;
     std::mutex tasksMutex_;
-    std::vector<std::function<void()>> tasks_;
+    std::condition_variable tasksPosted_;
+    std::vector<std::function<void()>> tasks_;         ///< posted on the main thread
+    std::vector<std::function<void()>> foreignTasks_;  ///< posted by other threads
+    std::thread::id mainThread_ = std::this_thread::get_id();
+    int holds_ = 0;
     bool quitDone_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "game/state/savs.h"
 
-#include <ctime>
-
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -14,23 +12,6 @@
 #include "game/state/封顶.h"
 
 namespace {
-
-/// The device clock as local date and time, as the game records it.
-日期时间 本地现在() {
-    std::int64_t ms = engine::Application::nowUnixMillis();
-    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &seconds);
-    std::tm utc{};
-    gmtime_s(&utc, &seconds);
-    std::int64_t offset = static_cast<std::int64_t>(std::mktime(&local) - std::mktime(&utc));
-#else
-    localtime_r(&seconds, &local);
-    std::int64_t offset = local.tm_gmtoff;
-#endif
-    return 日期时间::从Unix毫秒(ms + offset * 1000);
-}
 
 std::string 文件名(const std::string& path) { return engine::FileSystem::nameOf(path); }
 
@@ -109,7 +90,7 @@ bool savs::读取() {
 }
 
 void savs::新建存档() {
-    全局数据::数据 = 基础::新存档(本地现在());
+    全局数据::数据 = 基础::新存档(日期时间::设备现在());
     jichu = 全局数据::数据;
     engine::IoResult 结果 = 存档槽_->commit(存档文本::编码存档(全局数据::数据, 秘钥));
     if (!结果.ok()) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/Application.h"
+
 namespace {
 
 // Days from 0001-01-01 to the given civil date (H. Hinnant's days_from_civil, moved to year 1).
@@ -77,6 +79,12 @@ std::optional<日期时间> 日期时间::从日期(int 年, int 月, int 日, i
     constexpr std::int64_t 纪元 = 719162LL * 每天刻数;  // 1970-01-01 in ticks
     return 日期时间{纪元 + 毫秒 * 每毫秒刻数};
 }
+
+日期时间 日期时间::本地(std::int64_t Unix毫秒) {
+    return 从Unix毫秒(Unix毫秒 + engine::Application::utcOffsetSeconds(Unix毫秒) * 1000);
+}
+
+日期时间 日期时间::设备现在() { return 本地(engine::Application::nowUnixMillis()); }
 
 int 日期时间::年() const { return 日历(刻 / 每天刻数).年; }
 int 日期时间::月() const { return static_cast<int>(日历(刻 / 每天刻数).月); }

@@ -20,6 +20,10 @@ struct 日期时间 {
     static std::optional<日期时间> 从日期(int 年, int 月, int 日, int 时 = 0, int 分 = 0, int 秒 = 0);
     /// 1970-01-01 00:00:00 plus the given milliseconds (no time zone is applied).
     static 日期时间 从Unix毫秒(std::int64_t 毫秒);
+    /// The device's local wall-clock time at the given instant (milliseconds since 1970 UTC).
+    static 日期时间 本地(std::int64_t Unix毫秒);
+    /// The device clock now, as local wall-clock time: the form the save keeps its times in.
+    static 日期时间 设备现在();
 
     int 年() const;
     int 月() const;

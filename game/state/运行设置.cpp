@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -12,6 +13,7 @@ namespace 运行设置 {
 namespace {
 std::string 广告失败覆盖;
 bool 有广告失败覆盖 = false;
+std::optional<std::string> 设定的时间接口;
 
 std::string 读取(const char* 变量, const char* 默认值) {
     const char* v = std::getenv(变量);
@@ -28,7 +30,9 @@ std::string 存档秘钥() {
 }
 
 std::string 服务器地址() { return 读取("GUAJI_SERVER_ADDRESS", 构建设置::服务器地址); }
-std::string 时间接口() { return 读取("GUAJI_TIME_ENDPOINT", 构建设置::时间接口); }
+std::string 时间接口() { return 设定的时间接口 ? *设定的时间接口 : 读取("GUAJI_TIME_ENDPOINT", 构建设置::时间接口); }
+void 设定时间接口(std::string 地址) { 设定的时间接口 = std::move(地址); }
+void 清除时间接口() { 设定的时间接口.reset(); }
 std::string 社区链接() { return 读取("GUAJI_COMMUNITY_LINK", 构建设置::社区链接); }
 std::string 广告位() { return 读取("GUAJI_AD_PLACEMENT", 构建设置::广告位); }
 

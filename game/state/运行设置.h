@@ -11,7 +11,13 @@ namespace 运行设置 {
 /// (with a log line), since any other key could not round-trip every save.
 std::string 存档秘钥();
 std::string 服务器地址();
+/// The time endpoint of this run: the one set with 设定时间接口 (the command line), else
+/// GUAJI_TIME_ENDPOINT, else the build's. Empty means no request is made (a failed one, at once).
 std::string 时间接口();
+/// Sets the time endpoint for the rest of the run; an empty text turns the request off.
+void 设定时间接口(std::string 地址);
+/// Forgets the endpoint set with 设定时间接口 (tests).
+void 清除时间接口();
 std::string 社区链接();
 std::string 广告位();
 /// How the game's own video service is told to fail: "load", "verify" or "" (GUAJI_AD_FAIL, or the

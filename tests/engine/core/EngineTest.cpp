@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -104,6 +106,40 @@ TEST_F(EngineLoop, RunStopsAfterGameSecondsOrOnQuit) {
     auto& q = scene->createObject("q").AddComponent<Quitter>();
     engine.run();
     EXPECT_EQ(q.steps, 3);
+}
+
+// A headless run waits for the other thread's answer before its first step, and only that thread's
+// work runs meanwhile: a main-thread task that keeps posting itself (a script's turn) does not spin.
+TEST_F(EngineLoop, AHeldClockWaitsForTheOtherThreadInAHeadlessRun) {
+    auto& t = scene->createObject("t").AddComponent<Ticker>();
+    engine::ClockHold hold = engine.holdClock();
+    std::int64_t answeredAt = -1;
+    int turns = 0;
+    std::function<void()> turn = [&] {
+        ++turns;
+        engine.post(turn);
+    };
+    engine.post(turn);
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        engine.post([&] {
+            answeredAt = engine::Time::timeMicros();
+            hold.release();
+        });
+    });
+    engine.run(0.1);
+    worker.join();
+    EXPECT_EQ(answeredAt, 0);
+    EXPECT_FALSE(engine.clockHeld());
+    EXPECT_EQ(t.fixed, 5);
+    EXPECT_EQ(turns, 5) << "one turn a frame, none while held";
+}
+
+TEST_F(EngineLoop, WaitingForAHeldClockGivesUpAtItsLimit) {
+    engine::ClockHold hold = engine.holdClock();
+    EXPECT_FALSE(engine.waitWhileHeld(std::chrono::milliseconds(20)));
+    hold.release();
+    EXPECT_TRUE(engine.waitWhileHeld(std::chrono::milliseconds(20)));
 }
 
 }  // namespace
