@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/net/HttpGet.h"
+
 namespace {
 
 bool parseSeconds(const std::string& text, double& out) {
@@ -133,6 +135,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.adFail = *v;
+        } else if (a == "--time-url") {
+            const std::string* v = value("一个网址");
+            if (!v) return std::nullopt;
+            if (!engine::HttpGet::isWebAddress(*v)) {
+                error = "选项 --time-url 只接受 http:// 或 https:// 网址, 收到: " + *v;
+                return std::nullopt;
+            }
+            o.timeUrl = *v;
         } else if (a == "--list-objects") {
             o.listObjects = true;
         } else {
@@ -189,6 +199,8 @@ std::string usageText() {
            "  --dungeon-run N    按策略自动打 N 轮梦境副本, 每个节点和战斗写一行, 每轮写总结, 然后退出\n"
            "                     (不给 --data-dir 时用内存中的新游戏, 不读也不写存档)\n"
            "  --policy NAME      --dungeon-run 的策略: default (默认) 或 random\n"
+           "  --time-url URL     联网时间接口 (http 或 https; 默认: $GUAJI_TIME_ENDPOINT, 否则构建设置;\n"
+           "                     无窗口时只有指定了才请求)\n"
            "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
            "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
            "  --window WxH       窗口的初始大小 (竖屏, 至少 360x780; 默认按屏幕大小)\n"

@@ -25,6 +25,7 @@ struct Options {
     std::string policy = "default";   ///< --policy NAME: how those runs choose ("default" or "random")
     int windowWidth = 0;              ///< --window WxH: the window's first size in points (0: fit the screen)
     int windowHeight = 0;
+    std::optional<std::string> timeUrl;  ///< --time-url URL: the network time endpoint (http or https)
     bool help = false;                ///< --help
 };
 

@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/net/HttpGet.h"
 #include "engine/ui/SceneLister.h"
 #include "engine/ui/ScriptRunner.h"
 #include "game/dungeon/梦境模拟.h"
@@ -89,6 +90,17 @@ int main(int argc, char** argv) {
         engine::Application::setPersistentDataPath(memoryGame->path);
         savs::只读 = true;
     }
+    // The time endpoint: the command line's, else the environment's, else (in the window only) the build's,
+    // so that a headless run asks no server unless told to.
+    if (options->timeUrl)
+        运行设置::设定时间接口(*options->timeUrl);
+    else if (options->headless || options->listObjects || options->dungeonRuns > 0)
+        if (!std::getenv("GUAJI_TIME_ENDPOINT")) 运行设置::设定时间接口("");
+    if (const std::string url = 运行设置::时间接口(); !url.empty() && !engine::HttpGet::isWebAddress(url)) {
+        say("联网时间接口只接受 http:// 或 https:// 网址 (GUAJI_TIME_ENDPOINT): " + url);
+        return kBadOption;
+    }
+
     if (!options->dataDir.empty()) engine::Application::setPersistentDataPath(options->dataDir);
     // An unusable folder is said at once: the game would otherwise play on without saving.
     if (!checkDataFolder(engine::Application::chosenDataPath(), error)) {

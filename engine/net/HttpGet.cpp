@@ -105,6 +105,7 @@ void HttpGet::work(Engine& engine, std::string url, HttpOptions options, void* m
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);  // one request: close the connection after it
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());

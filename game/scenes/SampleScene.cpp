@@ -16,6 +16,7 @@
 #include "game/scenes/灵气界面.h"
 #include "game/scenes/礼包界面.h"
 #include "game/scenes/视频画面.h"
+#include "game/scenes/离线奖励面板.h"
 #include "game/scenes/装备界面.h"
 #include "game/scenes/英雄界面.h"
 #include "game/scenes/角色界面.h"
@@ -88,6 +89,7 @@ void 构建(engine::Scene& scene) {
     auto& nav = 页签栏::构建(canvas, pages);
     设置面板::构建(canvas, *声音.音乐, *声音.音效);
     const 提示框::部件 提示 = 提示框::构建(canvas);
+    离线奖励面板::构建(scene, canvas);  // over the notice dialog: a return's summary shows above its last kill
 
     const 角色界面::部件 角色 = 角色界面::构建(*pages[页签栏::角色].内容,
                                                 {.存档 = &store, .剑击声音 = 声音.音效, .确定轮回 = 提示.确定轮回});

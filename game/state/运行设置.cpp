@@ -30,7 +30,11 @@ std::string 存档秘钥() {
 }
 
 std::string 服务器地址() { return 读取("GUAJI_SERVER_ADDRESS", 构建设置::服务器地址); }
-std::string 时间接口() { return 设定的时间接口 ? *设定的时间接口 : 读取("GUAJI_TIME_ENDPOINT", 构建设置::时间接口); }
+std::string 时间接口() {
+    if (设定的时间接口) return *设定的时间接口;
+    const char* v = std::getenv("GUAJI_TIME_ENDPOINT");  // set but empty: no request
+    return v ? std::string(v) : std::string(构建设置::时间接口);
+}
 void 设定时间接口(std::string 地址) { 设定的时间接口 = std::move(地址); }
 void 清除时间接口() { 设定的时间接口.reset(); }
 std::string 社区链接() { return 读取("GUAJI_COMMUNITY_LINK", 构建设置::社区链接); }

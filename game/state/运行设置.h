@@ -12,7 +12,8 @@ namespace 运行设置 {
 std::string 存档秘钥();
 std::string 服务器地址();
 /// The time endpoint of this run: the one set with 设定时间接口 (the command line), else
-/// GUAJI_TIME_ENDPOINT, else the build's. Empty means no request is made (a failed one, at once).
+/// GUAJI_TIME_ENDPOINT (set but empty: none), else the build's. Empty means no request is made (a
+/// failed one, at once).
 std::string 时间接口();
 /// Sets the time endpoint for the rest of the run; an empty text turns the request off.
 void 设定时间接口(std::string 地址);

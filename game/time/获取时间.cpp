@@ -129,17 +129,19 @@ void 获取时间::结算(日期时间 现在) {
     if (!(K > 0)) K = 0;  // no negative damage, and no NaN reaching the boss
     传递的数据[0] = 数值格式::通用(数值格式::取整(K));
 
-    // Kills in a row while the damage exceeds the boss's hit points. The loop ends when K stops
-    // falling (K − HP == K in doubles) or after 最多击杀 kills; the damage left then is dropped.
+    // Kills in a row while the damage exceeds the boss's hit points. The loop ends after a kill that
+    // leaves K where it was (K − HP == K in doubles) or after 最多击杀 kills; the damage left then is
+    // dropped.
     zhandou* 战斗 = zhandou::Instance();
-    for (int 击杀 = 0; 战斗 && K > 数据.BOSS当前血量; ++击杀) {
+    for (int 击杀 = 0; 战斗 && K > 数据.BOSS当前血量;) {
         const double 血量 = 数据.BOSS当前血量;
-        if (击杀 == 最多击杀 || K - 血量 == K) {
+        战斗->Bosskouxue(-1, 血量 + 1);
+        const double 余下 = K - 血量;
+        if (++击杀 == 最多击杀 || !(余下 < K)) {
             K = 0;
             break;
         }
-        战斗->Bosskouxue(-1, 血量 + 1);
-        K -= 血量;
+        K = 余下;
     }
 
     // The spirit arrays' chaos qi for the time away, shown and credited to the six stocks.

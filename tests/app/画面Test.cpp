@@ -27,9 +27,11 @@ test_support::Environment 环境(const std::string& assets) {
     return env;
 }
 
-/// Runs `script` (a quit is added) and returns the screenshot it names "shot.png".
+/// Runs `script` (the offline panel closed before it, a quit added after) and returns the screenshot it names "shot.png".
 std::unique_ptr<Picture> 截图(const TempDir& dir, const std::string& script, const test_support::Environment& env) {
-    writeFile(dir.file("s.txt"), script + "screenshot " + dir.file("shot.png") + "\nquit\n");
+    // The offline panel (opened with the failure text: these runs ask no time server) is closed first.
+    writeFile(dir.file("s.txt"),
+              "click Canvas/离线奖励/关闭按钮\n" + script + "screenshot " + dir.file("shot.png") + "\nquit\n");
     auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
     EXPECT_EQ(r.status, 0) << r.err;
     return std::make_unique<Picture>(dir.file("shot.png"));

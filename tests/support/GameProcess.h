@@ -28,6 +28,7 @@ inline pid_t startGame(const std::vector<std::string>& args, const std::string& 
                        const std::string& errFile = {}, const Environment& env = {}) {
     pid_t pid = ::fork();
     if (pid == 0) {
+        ::setenv("GUAJI_TIME_ENDPOINT", "", 1);  // no time request (the failure panel shows) unless `env` sets one
         for (auto& [name, value] : env) {
             if (value.empty())
                 ::unsetenv(name.c_str());

@@ -64,6 +64,8 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/功能性提示.h"
 #include "game/state/savs.h"
+#include "game/time/获取时间.h"
+#include "game/time/离线奖励.h"
 
 namespace {
 
@@ -143,6 +145,11 @@ const std::map<std::string, 组件说明>& 接线表() {
         // The hero and equipment tabs, the refining and dungeon buttons; only the tabs have a toggle.
         {"功能锁",
          {类型<功能锁>(), 4, {字("锁图标", &功能锁::锁图标), 字("新标记", &功能锁::新标记), 字("文字", &功能锁::文字)}}},
+        {"获取时间", {类型<获取时间>(), 1, {字("离线奖励面板", &获取时间::离线奖励面板)}}},
+        {"离线奖励",
+         {类型<离线奖励>(), 1,
+          {字("离线时间文本", &离线奖励::离线时间文本), 字("离线数据文本", &离线奖励::离线数据文本),
+           字("canvas", &离线奖励::canvas)}}},
         {"底部按钮",
          {类型<底部按钮>(), 1,
           {字("角色界面", &底部按钮::角色界面), 字("灵气界面", &底部按钮::灵气界面), 字("英雄界面", &底部按钮::英雄界面),

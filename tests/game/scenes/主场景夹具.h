@@ -16,6 +16,8 @@
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/美术资源.h"
 #include "game/state/savs.h"
+#include "game/state/运行设置.h"
+#include "game/time/离线奖励.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -29,19 +31,26 @@ protected:
         美术资源::注册占位美术();
         engine::AudioDevice::setCurrent(device);
         engine.scenes().registerScene("SampleScene", SampleScene::构建);
+        运行设置::设定时间接口("");  // no time request unless a test sets an endpoint
     }
     ~主场景夹具() override {
         engine.scenes().unloadAll();
         engine::AudioDevice::setCurrent(nullptr);
         engine::Application::setPersistentDataPath("");
         engine::Resources::clear();
+        运行设置::清除时间接口();
     }
 
-    /// Loads the main scene and runs one fixed step, so every component has woken and started.
-    void 启动() {
+    /// Loads the main scene and runs one fixed step, so every component has woken and started. Without a
+    /// time endpoint the offline panel opens with the failure text; it is closed, as a player would,
+    /// unless `离线面板留着`.
+    void 启动(bool 离线面板留着 = false) {
         scene = engine.scenes().loadScene("SampleScene");
         ASSERT_NE(scene, nullptr);
         engine.fixedSteps(1);
+        if (离线面板留着) return;
+        if (auto* 面板 = scene->find("Canvas/离线奖励"); 面板 && 面板->activeSelf())
+            面板->GetComponent<离线奖励>()->关闭按钮();
     }
 
     /// Waits for the pending save writes, unloads the scene and starts it again on the same folder.
