@@ -37,7 +37,7 @@ void savs::Awake() {
         engine::Debug::Log("清除了上次中断写入留下的临时文件 " + std::to_string(存档槽_->removedTemporaries().size()) + " 个");
     if (!读取()) {  // no save, or none that could be read: a new game
         if (只读) {
-            全局数据::数据 = 基础::新存档(本地现在());
+            全局数据::数据 = 基础::新存档(日期时间::设备现在());
             jichu = 全局数据::数据;
             return;
         }
