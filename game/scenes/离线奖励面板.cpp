@@ -24,6 +24,7 @@ constexpr float 高 = 1180;
 
 获取时间& 构建(engine::Scene& scene, engine::GameObject& canvas) {
     auto& panel = 控件::色块(canvas, "离线奖励", {-10000, 0, 0}, {宽, 高}, 主题::色::对话框).gameObject();
+    控件::浮层(panel, 主题::层::对话框);
     auto& 显示 = panel.AddComponent<离线奖励>();
     控件::接(显示, &离线奖励::canvas, &canvas.transform());
     控件::标签(panel, "标题", {0, 高 / 2 - 80, 0}, {宽 - 100, 90}, "离线奖励",

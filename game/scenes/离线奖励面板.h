@@ -1,7 +1,7 @@
 // Builder of the offline reward panel "离线奖励" and of the time component "获取时间" that fills and
 // shows it. The panel waits 10000 units left of the canvas, inactive, until the time request ends; it
 // names its seven values (the heroes' damage, then the six grades of chaos qi) and closes with its
-// button. It is a box over the page, like the notice dialog: taps beside it still reach the page.
+// button. Like the notice dialog it lies above every page, dims the screen and takes the taps it misses.
 #pragma once
 
 namespace engine {

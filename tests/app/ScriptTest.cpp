@@ -41,8 +41,11 @@ std::vector<std::string> 行(const std::string& text) {
 }
 
 /// The clicks and prints both backends must answer the same way: the locked hero tab refuses with its
-/// message, and a tap on the spirit tab at reference coordinates switches to it.
+/// message, and a tap on the spirit tab at reference coordinates switches to it (once the offline panel,
+/// which takes every tap, is closed).
 const char* const kTabScript =
+    "# 离线奖励面板 (这里不问时间服务器, 显示失败) 先关上\n"
+    "click Canvas/离线奖励/关闭按钮\n"
     "# 英雄页在第五关前锁着\n"
     "print Canvas/提示/文本\n"
     "click Canvas/底部按钮/英雄按钮\n"

@@ -57,6 +57,7 @@ TEST(装备脚本, 窗口里开箱重启后装备新物品) {
     TempDir dir;
     writeFile(dir.file("Save.data"), 存档文本::编码存档(存档()));
     writeFile(dir.file("开箱.txt"), "wait 0.1\n"
+                                    "click Canvas/离线奖励/关闭按钮\n"  // it would dim the screenshots
                                     "click Canvas/底部按钮/装备按钮\n"
                                     "print " + 页 + "魂晶\n"
                                     "click " + 页 + "宝箱界面/钻石宝箱\n"
@@ -94,6 +95,7 @@ TEST(装备脚本, 窗口里开箱重启后装备新物品) {
 
     const std::string 卡 = 页 + "装备列表/列表/内容/0";
     writeFile(dir.file("装备.txt"), "wait 0.1\n"
+                                    "click Canvas/离线奖励/关闭按钮\n"
                                     "click Canvas/底部按钮/装备按钮\n"
                                     "click " + 页 + "页签/装备\n"
                                     "click " + 页 + "装备列表/种类/" + 种类名 + "\n"
