@@ -60,6 +60,7 @@ TEST(商店脚本, 领礼包买金币看视频) {
     // The buy button of the gold pack, tapped where a player's pointer would press it (reference units).
     const std::string 点金币 = "tap 920 1390\n";
     writeFile(dir.file("商店.txt"), "wait 0.1\n"
+                                    "click Canvas/离线奖励/关闭按钮\n"  // the failed time request's panel takes every tap
                                     "click Canvas/角色界面/角色界面1/礼包按钮\n"
                                     "print " + 礼包 + "新手礼包\n"
                                     "click " + 礼包 + "新手礼包\n"
@@ -134,6 +135,7 @@ TEST(商店脚本, 广告加载失败) {
     TempDir dir;
     writeFile(dir.file("Save.data"), 存档文本::编码存档(存档()));
     writeFile(dir.file("失败.txt"), "wait 0.1\n"
+                                    "click Canvas/离线奖励/关闭按钮\n"  // the failed time request's panel takes every tap
                                     "click Canvas/底部按钮/商店按钮\n"
                                     "click " + 页 + "奖励1\n"
                                     "click " + 面板 + "确定观看\n"
