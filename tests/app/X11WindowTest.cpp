@@ -136,6 +136,7 @@ TEST(X11Window, ClickResizeAndCloseThroughTheXServer) {
     test_support::TempDir dir;
     // Each print is a point the test waits for; the waits between them are the time it has to act.
     test_support::writeFile(dir.file("s.txt"),
+                            "click Canvas/离线奖励/关闭按钮\n"  // the failed time request's panel takes every tap
                             "wait 0.5\n"
                             "print Canvas/底部按钮/灵气按钮\n"
                             "wait 1.5\n"
