@@ -92,10 +92,11 @@ int main(int argc, char** argv) {
     }
     // The time endpoint: the command line's, else the environment's, else (in the window only) the build's,
     // so that a headless run asks no server unless told to.
+    const bool 无窗口 = options->headless || options->listObjects || options->dungeonRuns > 0;
     if (options->timeUrl)
         运行设置::设定时间接口(*options->timeUrl);
-    else if (options->headless || options->listObjects || options->dungeonRuns > 0)
-        if (!std::getenv("GUAJI_TIME_ENDPOINT")) 运行设置::设定时间接口("");
+    else if (无窗口 && !std::getenv("GUAJI_TIME_ENDPOINT"))
+        运行设置::设定时间接口("");
     if (const std::string url = 运行设置::时间接口(); !url.empty() && !engine::HttpGet::isWebAddress(url)) {
         say("联网时间接口只接受 http:// 或 https:// 网址 (GUAJI_TIME_ENDPOINT): " + url);
         return kBadOption;
