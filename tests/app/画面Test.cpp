@@ -30,7 +30,7 @@ test_support::Environment 环境(const std::string& assets) {
 /// Runs `script` (a quit is added) and returns the screenshot it names "shot.png".
 std::unique_ptr<Picture> 截图(const TempDir& dir, const std::string& script, const test_support::Environment& env) {
     writeFile(dir.file("s.txt"), script + "screenshot " + dir.file("shot.png") + "\nquit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
     EXPECT_EQ(r.status, 0) << r.err;
     return std::make_unique<Picture>(dir.file("shot.png"));
 }
@@ -140,7 +140,7 @@ TEST(画面, 打开的对话框不透明且页面变暗在其下) {
 TEST(画面, 最小窗口为竖屏三六零乘七八零) {
     TempDir dir;
     writeFile(dir.file("s.txt"), "screenshot " + dir.file("shot.png") + "\nquit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--window", "360x780", "--script", dir.file("s.txt")},
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.file("data"), "--window", "360x780", "--script", dir.file("s.txt")},
                                    test_support::kOffscreen);
     ASSERT_EQ(r.status, 0) << r.err;
     Picture shot(dir.file("shot.png"));
