@@ -31,7 +31,7 @@ TEST(载入场景, WindowStartsThereShowsTheServersAnnouncementAndEntersTheMainS
     ASSERT_NE(server.port, 0) << server.errors();
     TempDir dir;
     writeFile(dir.file("s.txt"), std::string("wait 0.5\nscreenshot ") + dir.file("载入.png") + "\n" + kEnterScript);
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--announce", server.address(), "--script", dir.file("s.txt")},
+    auto r = test_support::runGame(dir, {"--loading", "--data-dir", dir.path, "--announce", server.address(), "--script", dir.file("s.txt")},
                                    test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
