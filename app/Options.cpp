@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "engine/net/HttpGet.h"
+#include "engine/net/UdpSocket.h"
+#include "game/startup/载入游戏.h"
 
 namespace {
 
@@ -145,10 +147,27 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.timeUrl = *v;
         } else if (a == "--list-objects") {
             o.listObjects = true;
+        } else if (a == "--loading") {
+            o.loading = true;
+        } else if (a == "--no-loading") {
+            o.noLoading = true;
+        } else if (a == "--announce") {
+            const std::string* v = value("一个地址 HOST[:PORT]");
+            if (!v) return std::nullopt;
+            auto e = engine::Endpoint::parse(*v, 载入游戏::默认端口);
+            if (!e || e->port == 0) {
+                error = "选项 --announce 需要 IPv4 地址, 可带 1 到 65535 的端口 (如 127.0.0.1:9528), 收到: " + *v;
+                return std::nullopt;
+            }
+            o.announce = e->toString();
         } else {
             error = "未知选项: " + a + " (用 --help 查看可用选项)";
             return std::nullopt;
         }
+    }
+    if (o.loading && o.noLoading) {
+        error = "选项 --loading 和 --no-loading 不能同时使用";
+        return std::nullopt;
     }
     // Without an end the run would never reach its last frame.
     if (!o.screenshot.empty() && o.seconds <= 0 && o.script.empty()) {
@@ -186,6 +205,11 @@ bool checkDataFolder(const std::string& dir, std::string& error) {
     return true;
 }
 
+bool startsInLoadingScene(const Options& options) {
+    bool window = !options.headless && !options.listObjects;
+    return options.loading || (window && !options.noLoading);
+}
+
 std::string usageText() {
     return "用法: guaji [选项]\n"
            "  --data-dir DIR     存档目录 (默认: $GUAJI_DATA_DIR, 否则 $XDG_DATA_HOME/guaji)\n"
@@ -201,7 +225,10 @@ std::string usageText() {
            "  --policy NAME      --dungeon-run 的策略: default (默认) 或 random\n"
            "  --time-url URL     联网时间接口 (http 或 https; 默认: $GUAJI_TIME_ENDPOINT, 否则构建设置;\n"
            "                     无窗口时只有指定了才请求)\n"
-           "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出\n"
+           "  --list-objects     列出主场景的对象 (路径, 状态, 控件, 文本) 后退出; 加 --loading 列出载入场景\n"
+           "  --loading          无窗口运行也从载入场景开始 (窗口运行默认如此)\n"
+           "  --no-loading       窗口运行直接进入主场景, 不经过载入场景\n"
+           "  --announce HOST[:PORT]  公告服务器的 IPv4 地址与端口 (默认端口 9528; 否则用 GUAJI_SERVER_ADDRESS 或构建设置)\n"
            "  --screenshot FILE  运行结束时把最后一帧存为 PNG (需要 --seconds)\n"
            "  --window WxH       窗口的初始大小 (竖屏, 至少 360x780; 默认按屏幕大小)\n"
            "  --help             显示本说明\n";

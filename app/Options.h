@@ -17,7 +17,10 @@ struct Options {
     std::optional<std::uint32_t> seed;  ///< --seed N: repeatable randomness
     std::string script;               ///< --script FILE: commands to run against the game (empty: none)
     std::string adFail;               ///< --ad-fail load|verify: the game's own video service fails so (empty: works)
-    bool listObjects = false;         ///< --list-objects: print the main scene's objects and exit
+    bool listObjects = false;         ///< --list-objects: print the first scene's objects and exit
+    bool loading = false;             ///< --loading: a headless run (or the listing) starts in the loading scene
+    bool noLoading = false;           ///< --no-loading: a window run starts in the main scene
+    std::string announce;             ///< --announce HOST[:PORT]: the announcement server (empty: the setting)
     std::string screenshot;           ///< --screenshot FILE: save the last frame when the run ends
     int autotap = 0;                  ///< --autotap N: N boss taps a second through the player's tap
     double report = 0;                ///< --report S: a CSV line of progress every S game seconds
@@ -36,6 +39,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 /// True when `dir` can hold the save: a folder the game may read, write and search, or a path still to
 /// be made whose components all fit the system's name length. Otherwise false with a message.
 bool checkDataFolder(const std::string& dir, std::string& error);
+
+/// True when the run starts in the loading scene: a window run unless --no-loading, any other run only
+/// with --loading.
+bool startsInLoadingScene(const Options& options);
 
 /// The text printed by --help.
 std::string usageText();

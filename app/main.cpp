@@ -1,4 +1,5 @@
-// The game's entry point: reads the command line, picks the backend and runs the main scene.
+// The game's entry point: reads the command line, picks the backend and runs the first scene (the
+// loading scene in a window, the main scene headless; see startsInLoadingScene).
 //
 // Exit status: 0 after a normal run, 1 when the window cannot be opened, 2 for a bad option (nothing is
 // touched), 3 when a script fails (unreadable, a bad line, a missing object, a failed screenshot) or
@@ -108,9 +109,10 @@ int main(int argc, char** argv) {
         say(error);
         return kBadOption;
     }
-    // Listing the screen only looks: it reads the save but writes nothing.
     if (!options->adFail.empty()) 运行设置::设定广告失败(options->adFail);
+    // Listing the screen only looks: it reads the save but writes nothing.
     if (options->listObjects) savs::只读 = true;
+    if (!options->announce.empty()) 运行设置::改服务器地址(options->announce);
     if (options->seed)
         engine::Random::seed(*options->seed);
     else
@@ -128,19 +130,23 @@ int main(int argc, char** argv) {
     platform.registerPictures();
     声音::注册();
     场景注册::注册全部(engine.scenes());
-    engine::Scene* scene = engine.scenes().loadScene(场景注册::主场景);
+    // The balancing helpers join the main scene whenever it becomes active, also after the loading scene.
+    engine.scenes().setSceneLoaded([&options, &memoryGame](engine::Scene& scene) {
+        if (options->listObjects || scene.name() != 场景注册::主场景) return;
+        if (options->autotap > 0) scene.createObject("自动点击").AddComponent<自动点击>(options->autotap);
+        if (options->dungeonRuns > 0)
+            scene.createObject("梦境模拟").AddComponent<梦境模拟>(options->dungeonRuns, options->policy, std::cout,
+                                                                memoryGame.has_value());
+        if (options->report > 0) scene.createObject("战况报告").AddComponent<战况报告>(options->report, std::cout);
+    });
+    engine::Scene* scene =
+        engine.scenes().loadScene(startsInLoadingScene(*options) ? 场景注册::载入场景 : 场景注册::主场景);
 
     int status = 0;
     if (options->listObjects) {
         if (scene) engine::SceneLister::list(*scene, std::cout);
         std::cout.flush();
     } else {
-        if (scene && options->autotap > 0) scene->createObject("自动点击").AddComponent<自动点击>(options->autotap);
-        if (scene && options->dungeonRuns > 0)
-            scene->createObject("梦境模拟").AddComponent<梦境模拟>(options->dungeonRuns, options->policy, std::cout,
-                                                                 memoryGame.has_value());
-        if (scene && options->report > 0)
-            scene->createObject("战况报告").AddComponent<战况报告>(options->report, std::cout);
         std::optional<engine::ScriptRunner> runner;
         if (script) {
             runner.emplace(std::move(*script), std::cout);

@@ -25,9 +25,10 @@ if [ "${GUAJI_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake --build --preset asan
   ctest --preset asan  # sanitizer options and leak suppressions come with the preset
   # The hand-overs between threads (the background save writer, tasks posted to the main thread, the HTTP
-  # request and the time component abandoning it) under the thread sanitizer. The fork-and-kill tests
-  # stay out: forking a sanitized threaded process is not what they test.
+  # request and the time component abandoning it, the loading scene's announcement receiver) under the
+  # thread sanitizer. The fork-and-kill tests stay out: forking a sanitized threaded process is not what
+  # they test.
   cmake --preset tsan
   cmake --build --preset tsan --target unit_tests
-  ctest --preset tsan -R "BackgroundWriter|EngineLoop|SaveSlotTest|HttpGet|获取时间测试.退出时放弃"
+  ctest --preset tsan -R "BackgroundWriter|EngineLoop|SaveSlotTest|HttpGet|获取时间测试.退出时放弃|Mailbox|UdpSocket|载入游戏交接"
 fi

@@ -23,6 +23,7 @@ void SceneManager::replaceActive(std::unique_ptr<Scene> next) {
     active_.reset();  // the old scene's components get OnDestroy before the new one wakes
     active_ = std::move(next);
     active_->activate();
+    if (sceneLoaded_) sceneLoaded_(*active_);
 }
 
 Scene* SceneManager::loadScene(const std::string& name) {

@@ -39,6 +39,11 @@ public:
     /// Starts building the scene on the next frame; see AsyncOperation. Unknown names return nullptr.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
 
+    /// Called with each scene right after it becomes active (its objects awake), whether loaded at once
+    /// or in the background: the place to add objects to a scene that the builder does not make.
+    using SceneLoaded = std::function<void(Scene&)>;
+    void setSceneLoaded(SceneLoaded callback) { sceneLoaded_ = std::move(callback); }
+
     /// Advances background loads; the engine calls this once a frame after Update.
     void update();
     /// Unloads the active scene (its components get OnDestroy).
@@ -56,6 +61,7 @@ private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Pending> pending_;
+    SceneLoaded sceneLoaded_;
 };
 
 }  // namespace engine

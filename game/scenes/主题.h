@@ -22,6 +22,7 @@ inline constexpr int 中 = 42;     ///< emphasised values, list items
 inline constexpr int 大 = 48;     ///< headline values (the stage, an item name)
 inline constexpr int 标题 = 52;   ///< panel and page titles
 inline constexpr int 特大 = 56;   ///< arrows and the big titles of panels that cover a page
+inline constexpr int 封面 = 150;  ///< the game's name on the loading scene
 }  // namespace 字号
 
 /// Spacings between widgets.
@@ -151,6 +152,13 @@ inline constexpr std::array<Color, 4> 箱饰{Color{0.36f, 0.22f, 0.10f, 1}, Colo
 
 // ---- the shop and the video ----
 inline constexpr Color 视频底{0.02f, 0.02f, 0.04f, 1};  ///< the full-screen video (opaque)
+
+// ---- the loading scene ----
+inline constexpr Color 载入页{0.07f, 0.09f, 0.16f, 1};  ///< its background
+inline constexpr Color 进入按钮 = 确定;                 ///< the enter button
+
+// ---- the tutorial ----
+inline constexpr Color 引导遮罩{0, 0, 0, 0.72f};      ///< the darkness around the hole
 
 // ---- placeholder art ----
 inline constexpr Color 橙色底图{0.90f, 0.55f, 0.16f, 1};  ///< the orange button background

@@ -7,6 +7,8 @@ namespace 场景注册 {
 
 /// The main screen: the idle fight and every page of the bottom bar.
 inline constexpr const char* 主场景 = "SampleScene";
+/// The loading scene: the announcement and the enter button; it loads the main scene in the background.
+inline constexpr const char* 载入场景 = "载入场景";
 
 void 注册全部(engine::SceneManager& scenes);
 

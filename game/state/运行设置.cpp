@@ -14,6 +14,7 @@ namespace {
 std::string 广告失败覆盖;
 bool 有广告失败覆盖 = false;
 std::optional<std::string> 设定的时间接口;
+std::string 服务器地址覆盖;
 
 std::string 读取(const char* 变量, const char* 默认值) {
     const char* v = std::getenv(变量);
@@ -29,7 +30,10 @@ std::string 存档秘钥() {
     return 构建设置::存档秘钥;
 }
 
-std::string 服务器地址() { return 读取("GUAJI_SERVER_ADDRESS", 构建设置::服务器地址); }
+std::string 服务器地址() {
+    return 服务器地址覆盖.empty() ? 读取("GUAJI_SERVER_ADDRESS", 构建设置::服务器地址) : 服务器地址覆盖;
+}
+void 改服务器地址(std::string 地址) { 服务器地址覆盖 = std::move(地址); }
 std::string 时间接口() {
     if (设定的时间接口) return *设定的时间接口;
     const char* v = std::getenv("GUAJI_TIME_ENDPOINT");  // set but empty: no request

@@ -10,7 +10,11 @@ namespace 运行设置 {
 /// The 7-character save scramble key. An override that is not 7 printable ASCII characters is ignored
 /// (with a log line), since any other key could not round-trip every save.
 std::string 存档秘钥();
+/// The announcement server, "IPv4" or "IPv4:port": the run's override (改服务器地址) if set, else the
+/// environment, else the build setting.
 std::string 服务器地址();
+/// Overrides the announcement server for this run (the --announce option).
+void 改服务器地址(std::string 地址);
 /// The time endpoint of this run: the one set with 设定时间接口 (the command line), else
 /// GUAJI_TIME_ENDPOINT (set but empty: none), else the build's. Empty means no request is made (a
 /// failed one, at once).

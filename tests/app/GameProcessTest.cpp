@@ -53,6 +53,7 @@ TEST(GameProcess, BadOptionsExitWithStatusTwoAndTouchNoSave) {
         {"--data-dir", other.file("普通文件")}, {"--data-dir", other.file(太长)},
         {"--data-dir", other.file(太长 + "/存档")},
         {"--ad-fail", "sometimes"},
+        {"--loading", "--no-loading"}, {"--announce", "localhost"}, {"--announce", "127.0.0.1:0"}, {"--announce"},
     };
     for (auto args : cases) {
         args.insert(args.begin(), {"--headless", "--data-dir", dir.path});

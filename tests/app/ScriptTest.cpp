@@ -158,7 +158,7 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
 TEST(GameScript, WindowRunUnderTheOffscreenDriverAnswersLikeHeadlessAndTakesScreenshots) {
     TempDir dir;
     writeFile(dir.file("s.txt"), std::string("wait 0.1\n") + kTabScript + "screenshot " + dir.file("脚本.png") + "\nquit\n");
-    Result r = 运行游戏(dir, {"--data-dir", dir.path, "--script", dir.file("s.txt"), "--screenshot", dir.file("最后.png")},
+    Result r = 运行游戏(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("s.txt"), "--screenshot", dir.file("最后.png")},
                     test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;

@@ -148,7 +148,7 @@ TEST(X11Window, ClickResizeAndCloseThroughTheXServer) {
     // Under the sanitizers, the leak check stays off for this child: SDL's X11 start-up (D-Bus, the input
     // method) keeps a few blocks of its own for the life of the process.
     const pid_t game = test_support::startGame(
-        {"--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, out, dir.file("err.txt"),
+        {"--no-loading", "--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, out, dir.file("err.txt"),
         {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"},
          {"ASAN_OPTIONS", "detect_leaks=0"}});
 

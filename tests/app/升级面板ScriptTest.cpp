@@ -69,7 +69,7 @@ TEST(升级面板脚本, 窗口里打开英雄升级面板并升级) {
                                  "print " + 面板 + "\n"
                                  "wait 1.2\n"
                                  "quit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("s.txt")},
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("s.txt")},
                                    test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;

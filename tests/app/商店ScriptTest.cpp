@@ -90,7 +90,7 @@ TEST(商店脚本, 领礼包买金币看视频) {
                                     "screenshot " + dir.file("商店.png") + "\n"
                                     "wait 1.2\n"
                                     "quit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("商店.txt")}, 窗口);
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("商店.txt")}, 窗口);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -143,7 +143,7 @@ TEST(商店脚本, 广告加载失败) {
                                     "print Canvas/激励视频/提示\n"
                                     "print " + 页 + "钻石\n"
                                     "quit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--ad-fail", "load", "--script", dir.file("失败.txt")}, 窗口);
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--ad-fail", "load", "--script", dir.file("失败.txt")}, 窗口);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(文字(r.out, "Canvas/激励视频/提示"), "奖励视频广告加载错误-- code : 20001--message : 没有可播放的广告");

@@ -68,7 +68,7 @@ TEST(梦境副本脚本, 窗口里进入副本打赢一场战斗再退出) {
                                     "print " + 根路径 + "\n"
                                     "wait 1.2\n"
                                     "quit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--seed", "1", "--script", dir.file("副本.txt")},
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--seed", "1", "--script", dir.file("副本.txt")},
                                    test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;

@@ -32,7 +32,7 @@ std::unique_ptr<Picture> 截图(const TempDir& dir, const std::string& script, c
     // The offline panel (opened with the failure text: these runs ask no time server) is closed first.
     writeFile(dir.file("s.txt"),
               "click Canvas/离线奖励/关闭按钮\n" + script + "screenshot " + dir.file("shot.png") + "\nquit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
     EXPECT_EQ(r.status, 0) << r.err;
     return std::make_unique<Picture>(dir.file("shot.png"));
 }
@@ -142,7 +142,7 @@ TEST(画面, 打开的对话框不透明且页面变暗在其下) {
 TEST(画面, 最小窗口为竖屏三六零乘七八零) {
     TempDir dir;
     writeFile(dir.file("s.txt"), "screenshot " + dir.file("shot.png") + "\nquit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.file("data"), "--window", "360x780", "--script", dir.file("s.txt")},
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.file("data"), "--window", "360x780", "--script", dir.file("s.txt")},
                                    test_support::kOffscreen);
     ASSERT_EQ(r.status, 0) << r.err;
     Picture shot(dir.file("shot.png"));

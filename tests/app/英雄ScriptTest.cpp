@@ -61,7 +61,7 @@ TEST(英雄脚本, 窗口里招募英雄再出售) {
                                     "screenshot " + dir.file("招募.png") + "\n"
                                     "wait 1.2\n"
                                     "quit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("招募.txt")}, 窗口);
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("招募.txt")}, 窗口);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(test_support::printedTexts(r.out, 页 + "兽肉"), (std::vector<std::string>{"100", "80"}));
@@ -99,7 +99,7 @@ TEST(英雄脚本, 窗口里招募英雄再出售) {
                                     "print " + 卡 + "名称\n"
                                     "wait 1.2\n"
                                     "quit\n");
-    r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("出售.txt")}, 窗口);
+    r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("出售.txt")}, 窗口);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(test_support::printedTexts(r.out, 卡 + "名称"), (std::vector<std::string>{h.名字, ""}));
     EXPECT_EQ(test_support::printedTexts(r.out, 卡 + "等级"), (std::vector<std::string>{"等级: 0"}));

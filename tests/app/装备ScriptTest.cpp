@@ -69,7 +69,7 @@ TEST(装备脚本, 窗口里开箱重启后装备新物品) {
                                     "click Canvas/zhuangbeixianshi\n"
                                     "wait 1.2\n"
                                     "quit\n");
-    auto r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("开箱.txt")}, 窗口);
+    auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("开箱.txt")}, 窗口);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(文字(r.out, 页 + "魂晶"), "75") << r.out;
@@ -108,7 +108,7 @@ TEST(装备脚本, 窗口里开箱重启后装备新物品) {
                                     "screenshot " + dir.file("已装备.png") + "\n"
                                     "wait 1.2\n"
                                     "quit\n");
-    r = test_support::runGame(dir, {"--data-dir", dir.path, "--script", dir.file("装备.txt")}, 窗口);
+    r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("装备.txt")}, 窗口);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(文字(r.out, 卡 + "/装备名称"), 新->装备名称) << "the item is still there after the restart";
     EXPECT_EQ(文字(r.out, 卡 + "/装备等级"), "LV:1");

@@ -36,6 +36,11 @@ inline pid_t startGame(const std::vector<std::string>& args, const std::string& 
                 ::setenv(name.c_str(), value.c_str(), 1);
         }
         std::vector<char*> argv{const_cast<char*>(GUAJI_GAME_BINARY)};
+        // A window starts in the loading scene; tests of the main screen start there directly, and the
+        // loading scene's own tests say --loading.
+        bool loading = false;
+        for (const auto& a : args) loading = loading || a == "--loading" || a == "--no-loading";
+        if (!loading) argv.push_back(const_cast<char*>("--no-loading"));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         const char* out = outFile.empty() ? "/dev/null" : outFile.c_str();

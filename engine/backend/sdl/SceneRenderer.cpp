@@ -234,17 +234,16 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             item.flipX = ctx.sx < 0, item.flipY = ctx.sy < 0;
             item.clip = ctx.clip;
             const Material* m = image->material.get();
-            if (m && m->HasProperty("_Center") && (m->HasProperty("_Slider") || m->HasProperty("_SliderX"))) {
-                Vector4 centre = m->GetVector("_Center");
+            if (std::optional<HoleMask> hole = m ? m->mask() : std::nullopt) {
                 item.kind = Item::Kind::Hole;
-                item.hx = ctx.canvasX + centre.x * ctx.canvasSx;
-                item.hy = static_cast<float>(height_) - (ctx.canvasY + centre.y * ctx.canvasSy);
-                item.circle = m->HasProperty("_Slider");
+                item.hx = ctx.canvasX + hole->centre.x * ctx.canvasSx;
+                item.hy = static_cast<float>(height_) - (ctx.canvasY + hole->centre.y * ctx.canvasSy);
+                item.circle = hole->shape == HoleMask::Shape::Circle;
                 if (item.circle) {
-                    item.hw = item.hh = m->GetFloat("_Slider") * std::fabs(ctx.canvasSx);
+                    item.hw = item.hh = hole->radius * std::fabs(ctx.canvasSx);
                 } else {
-                    item.hw = m->GetFloat("_SliderX") * std::fabs(ctx.canvasSx);
-                    item.hh = m->GetFloat("_SliderY") * std::fabs(ctx.canvasSy);
+                    item.hw = hole->halfSize.x * std::fabs(ctx.canvasSx);
+                    item.hh = hole->halfSize.y * std::fabs(ctx.canvasSy);
                 }
                 item.angle = 0;
                 if (visible(x, y, w, h)) emitItem(item);

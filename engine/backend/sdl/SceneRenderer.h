@@ -8,9 +8,8 @@
 //    one, a rectangle in the colour; tinted by the colour clamped to 0..1; `fillAmount` keeps that
 //    share from the left; the object's localRotation turns it about its pivot; a negative scale
 //    mirrors it. An object with a playing Animator flashes its images red by the clip's pulse.
-//  - Images whose material has "_Center" and "_Slider" (a circle's radius) or "_SliderX"/"_SliderY"
-//    (a rectangle's half sizes), all in the top-level canvas's local units: the image's rectangle in
-//    its colour with that hole left open (the tutorial overlay).
+//  - Images whose material has a mask (Material::mask, in the top-level canvas's local units): the
+//    image's rectangle in its colour with that circle or rectangle left open (a highlight overlay).
 //  - Texts through the TextCache, at fontSize × the object's scale, fitted to the object's rectangle
 //    (shrunk before they wrap) and placed in it by the anchor, over their plate when they have one.
 //  - CanvasGroup alphas multiply down the tree; a group at alpha 0 hides its subtree.

@@ -66,6 +66,8 @@
 #include "game/state/savs.h"
 #include "game/time/获取时间.h"
 #include "game/time/离线奖励.h"
+#include "game/scenes/场景注册.h"
+#include "game/scenes/载入场景.h"
 
 namespace {
 
@@ -463,13 +465,21 @@ TEST_F(主场景测试, 提示框关闭按钮移开提示框) {
 TEST_F(主场景测试, 文档里的路径都存在) {
     std::ifstream in(std::string(GUAJI_SOURCE_DIR) + "/docs/controls.md");
     ASSERT_TRUE(in) << "docs/controls.md missing";
-    const std::regex row(R"(^\| `([^`]+)` \|)");
+    const std::regex row(R"(^\| `([^`]+)`(, `([^`]+)`)? \|)");
+    // The rows under "## Loading scene" name objects of the loading scene (built, never activated).
+    engine::Scene 载入(场景注册::载入场景);
+    载入场景::构建(载入);
+    const engine::Scene* 场景 = scene;
     bool any = false;
     for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) 场景 = line == "## Loading scene" ? &载入 : scene;
         std::smatch m;
         if (!std::regex_search(line, m, row)) continue;
         any = true;
-        EXPECT_NE(scene->find(m[1].str()), nullptr) << m[1].str();
+        EXPECT_NE(场景->find(m[1].str()), nullptr) << m[1].str();
+        if (m[3].matched) {
+            EXPECT_NE(场景->find(m[3].str()), nullptr) << m[3].str();
+        }
     }
     EXPECT_TRUE(any) << "no object paths found in docs/controls.md";
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -213,7 +214,14 @@ TEST_F(SdlBackendTest, NestedMasksAndScrollViewportsIntersect) {
     EXPECT_TRUE(near(shot->at(100, 100), 0, 0, 0));
 }
 
-TEST_F(SdlBackendTest, OverlayMaterialLeavesAHoleInCanvasUnits) {
+/// A material that cuts a fixed hole, the way a game's overlay material maps its parameters.
+struct HoleMaterial : engine::Material {
+    engine::HoleMask hole;
+    explicit HoleMaterial(engine::HoleMask h) : hole(h) {}
+    std::optional<engine::HoleMask> mask() const override { return hole; }
+};
+
+TEST_F(SdlBackendTest, MaskedMaterialLeavesAHoleInCanvasUnits) {
     auto& canvas = box(nullptr, "Canvas", {0, 0, 1080, 2340});
     canvas.transform().pivot = {0.5f, 0.5f};
     canvas.AddComponent<engine::CanvasScaler>().apply();  // scale 0.5, centred at (270, 585)
@@ -224,22 +232,24 @@ TEST_F(SdlBackendTest, OverlayMaterialLeavesAHoleInCanvasUnits) {
     overlay.transform().size = {1080, 2340};
     auto& image = overlay.AddComponent<Image>();
     image.setColor({0, 0, 0, 1});
-    image.material = std::make_shared<engine::Material>();
-    image.material->SetVector("_Center", {100, 0, 0, 0});
-    image.material->SetFloat("_SliderX", 50);
-    image.material->SetFloat("_SliderY", 30);
+    using Shape = engine::HoleMask::Shape;
+    image.material = std::make_shared<HoleMaterial>(engine::HoleMask{Shape::Rectangle, {100, 0}, 0, {50, 30}});
 
     auto shot = shoot();
     EXPECT_TRUE(near(shot->at(320, 585), 255, 255, 255)) << "inside the hole";
     EXPECT_TRUE(near(shot->at(320, 605), 0, 0, 0)) << "30 canvas units are 15 pixels";
     EXPECT_TRUE(near(shot->at(290, 585), 0, 0, 0));
 
-    image.material = std::make_shared<engine::Material>();
-    image.material->SetVector("_Center", {0, 0, 0, 0});
-    image.material->SetFloat("_Slider", 40);  // 20 pixels
+    image.material = std::make_shared<HoleMaterial>(engine::HoleMask{Shape::Circle, {0, 0}, 40, {}});  // 20 pixels
     shot = shoot();
     EXPECT_TRUE(near(shot->at(270 + 13, 585 + 13), 255, 255, 255));
     EXPECT_TRUE(near(shot->at(270 + 17, 585 + 17), 0, 0, 0)) << "the corner of the square around the circle";
+
+    image.material = std::make_shared<engine::Material>();  // parameters alone cut nothing
+    image.material->SetVector("_Center", {0, 0, 0, 0});
+    image.material->SetFloat("_Slider", 40);
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(270, 585), 0, 0, 0));
 }
 
 TEST_F(SdlBackendTest, UnchangedScreenRasterisesNoTextAndAChangedLabelOnlyItself) {
