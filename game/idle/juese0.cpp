@@ -102,13 +102,16 @@ bool juese0::有角色() const {
 }
 
 void juese0::清空() {
+    if (已清空_) return;  // an empty card stays empty without rewriting its labels every step
     for (engine::Text* 标签 : {名称, 等级, 攻击力, 攻击速度, 成长值, 上阵}) 写(标签, "");
-    标签值_ = {};
     if (出售按钮) 出售按钮->SetActive(false);
+    标签值_ = {};
+    已清空_ = true;
 }
 
 void juese0::刷新(const ::角色& 英雄) {
     using 数值格式::通用;
+    已清空_ = false;
     if (上阵) {
         上阵->setText(英雄.是否上阵 ? "已上阵" : "未上阵");
         上阵->setColor(英雄.是否上阵 ? 已上阵颜色 : 颜色::青色);

@@ -58,4 +58,5 @@ private:
         上次值<int> 等级;
         上次值<double> 攻击力, 成长值, 攻击速度;
     } 标签值_;
+    bool 已清空_ = false;
 };
