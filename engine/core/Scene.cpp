@@ -23,8 +23,8 @@ Scene::~Scene() {
 void Scene::registerComponent(Component& c) {
     c.serial_ = components_.empty() ? 0 : components_.back()->serial_ + 1;
     components_.push_back(&c);
-    fixedUsers_.push_back(&c);
-    updateUsers_.push_back(&c);
+    if (!c.noFixedUpdate_) fixedUsers_.push_back(&c);
+    if (!c.noUpdate_) updateUsers_.push_back(&c);
 }
 
 void Scene::wake(Component& c) {
