@@ -29,6 +29,8 @@ public:
     void registerPictures();
     /// Releases the sound output. Call it after the scenes are unloaded and before the backend goes.
     void releaseAudio();
+    /// True when nothing of SDL is used (asked for, or the build has no window backend).
+    bool headless() const { return headless_; }
 
 private:
     bool headless_;

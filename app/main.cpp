@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/media/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpGet.h"
 #include "engine/ui/SceneLister.h"
@@ -128,7 +132,16 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(backend));
     platform.installAudio();
     platform.registerPictures();
-    声音::注册();
+    // Headless makes no sound; the window starts without waiting for the music, whose sources start once
+    // it is made (the future waits for its thread before the engine goes).
+    std::future<void> 音乐;
+    if (!platform.headless() && !options->listObjects)
+        音乐 = 声音::后台注册(engine, [&engine] {
+            engine::Scene* s = engine.activeScene();
+            engine::GameObject* o = s ? s->find(声音::音乐对象) : nullptr;
+            engine::AudioSource* a = o ? o->GetComponent<engine::AudioSource>() : nullptr;
+            if (a && a->playOnAwake && !a->isPlaying()) a->Play();
+        });
     场景注册::注册全部(engine.scenes());
     // The balancing helpers join the main scene whenever it becomes active, also after the loading scene.
     engine.scenes().setSceneLoaded([&options, &memoryGame](engine::Scene& scene) {

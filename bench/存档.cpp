@@ -1,6 +1,12 @@
 // The save is written every 1.02 s, so writing the whole record must stay cheap. Our writer and reader
-// side by side with nlohmann-json building+dumping and parsing the same document.
+// side by side with nlohmann-json dumping and parsing the same document, with 20 and with 200 items
+// (the argument), and the peak memory of reading a save of about 40 MB.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -8,8 +14,8 @@
 
 namespace {
 
-// A grown-up save: 20 heroes, 20 items of 4 affixes each, values with fractions as the game makes them.
-基础 满存档() {
+// A grown-up save: 20 heroes, `件数` items of 4 affixes each, values with fractions as the game makes them.
+基础 满存档(int 件数 = 20) {
     基础 r = 基础::新存档(*日期时间::从日期(2026, 12, 17, 17, 47, 40));
     r.金币 = 123456789012.0;
     r.混沌之气 = 1234.56;
@@ -34,7 +40,7 @@ namespace {
         r.角色.push_back(h);
     }
     const char* 种类[] = {"wuqi/Sword_", "yifu/Chest_", "kuzi/Pants_", "xiezi/Boots_", "shoutao/Gloves_"};
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 件数; ++i) {
         装备 e;
         e.装备名称 = "玄铁重剑";
         e.装备图标 = 种类[i % 5] + std::to_string(i);
@@ -82,50 +88,77 @@ template <记录类 T>
 const 存档文本::秘钥 键 = *存档文本::解析秘钥("xQ7#kP2");
 
 void 我们_写JSON(benchmark::State& state) {
-    const 基础 r = 满存档();
+    const 基础 r = 满存档(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(存档文本::写JSON(r));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(存档文本::写JSON(r).size()));
 }
-BENCHMARK(我们_写JSON);
+BENCHMARK(我们_写JSON)->Arg(20)->Arg(200);
 
 void 我们_编码存档(benchmark::State& state) {
-    const 基础 r = 满存档();
+    const 基础 r = 满存档(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(存档文本::编码存档(r, 键));
 }
-BENCHMARK(我们_编码存档);
+BENCHMARK(我们_编码存档)->Arg(20)->Arg(200);
 
 void nlohmann_建立加dump(benchmark::State& state) {
-    const 基础 r = 满存档();
+    const 基础 r = 满存档(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(转(r).dump());
 }
-BENCHMARK(nlohmann_建立加dump);
+BENCHMARK(nlohmann_建立加dump)->Arg(20)->Arg(200);
 
 void nlohmann_dump(benchmark::State& state) {
-    const 有序 j = 转(满存档());
+    const 有序 j = 转(满存档(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(j.dump());
 }
-BENCHMARK(nlohmann_dump);
+BENCHMARK(nlohmann_dump)->Arg(20)->Arg(200);
 
 void 我们_解码存档(benchmark::State& state) {
-    const std::string 文件 = 存档文本::编码存档(满存档(), 键);
+    const std::string 文件 = 存档文本::编码存档(满存档(static_cast<int>(state.range(0))), 键);
     for (auto _ : state) {
         auto r = 存档文本::解码存档(文件, 键);
         if (!r) state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(我们_解码存档);
+BENCHMARK(我们_解码存档)->Arg(20)->Arg(200);
 
 void 我们_读JSON(benchmark::State& state) {
-    const std::string json = 存档文本::写JSON(满存档());
+    const std::string json = 存档文本::写JSON(满存档(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(存档文本::读JSON(json));
 }
-BENCHMARK(我们_读JSON);
+BENCHMARK(我们_读JSON)->Arg(20)->Arg(200);
 
 void nlohmann_parse(benchmark::State& state) {
-    const std::string json = 存档文本::写JSON(满存档());
+    const std::string json = 存档文本::写JSON(满存档(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(json));
 }
-BENCHMARK(nlohmann_parse);
+BENCHMARK(nlohmann_parse)->Arg(20)->Arg(200);
+
+/// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double 内存MB(const std::string& 名) {
+    std::ifstream f("/proc/self/status");
+    std::string 行;
+    while (std::getline(f, 行))
+        if (行.rfind(名 + ":", 0) == 0) return std::stod(行.substr(名.size() + 1)) / 1024.0;
+    return 0;
+}
+
+// Reading a save of about 40 MB: the peak resident memory while reading, counted from a high-water mark
+// reset just before (so making the file does not count), and what it adds to the memory before.
+void 读40MB存档_峰值内存(benchmark::State& state) {
+    std::string 文件 = 存档文本::编码存档(满存档(270000), 键);
+    malloc_trim(0);
+    for (auto _ : state) {
+        const double 之前 = 内存MB("VmRSS");
+        std::ofstream("/proc/self/clear_refs") << "5";
+        auto r = 存档文本::解码存档(文件, 键);
+        if (!r) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(r);
+        state.counters["peak_MB"] = 内存MB("VmHWM");
+        state.counters["added_MB"] = 内存MB("VmHWM") - 之前;
+    }
+    state.counters["file_MB"] = static_cast<double>(文件.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(读40MB存档_峰值内存)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,8 +2,9 @@
 // headless main scene in a heavy fight: twenty deployed heroes attacking every 0.2 s, each with three
 // skills that fire on every attack (an extra hit, a random extra hit, vulnerability), so every step
 // lands about six hits. With floating numbers and the hurt animation, and again in low-cost mode.
-// Counters: live scene objects before and after the timed run (equal when the numbers are destroyed
-// as fast as they come) and the heroes' damage per step (from the damage tally).
+// Counters: live scene objects and floating numbers after the timed run and the heroes' damage per step
+// (from the damage tally). Then one step of the plain scene (the main hero alone) with 1,000 floating
+// numbers on screen.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,14 +16,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/media/Resources.h"
+#include "engine/ui/NumberBatch.h"
+#include "game/idle/shoushang.h"
 #include "game/idle/zhandou.h"
+#include "game/idle/自动点击.h"
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/美术资源.h"
 #include "game/state/全局数据.h"
 
 namespace {
 
-void 战斗一步(benchmark::State& state, bool 低损耗) {
+void 战斗一步(benchmark::State& state, bool 低损耗, int 飘字数 = 0) {
     const std::string 目录 = (std::filesystem::temp_directory_path() / "guaji-bench-fight").string();
     std::filesystem::remove_all(目录);
     std::filesystem::create_directories(目录);
@@ -46,6 +50,14 @@ void 战斗一步(benchmark::State& state, bool 低损耗) {
         数据.角色.assign(20, 英雄);
         for (int i = 0; i < 20; ++i) 数据.角色[static_cast<std::size_t>(i)].ID = i;
         engine.frames(200);  // the floating numbers reach their steady count
+        if (飘字数 > 0) {
+            数据.角色.resize(1);  // the main hero alone; the numbers stay on screen for the whole run
+            engine::NumberBatch* 批 = shoushang::Instance()->数字批;
+            批->clear();
+            for (int i = 0; i < 飘字数; ++i)
+                批->add({static_cast<float>(i % 980) - 490, static_cast<float>(i % 50)}, 1, 1e6f, std::to_string(i * 7919));
+            engine.frames(1);
+        }
 
         const std::size_t 之前 = scene->objectCount();
         auto 累计伤害 = [] {
@@ -61,6 +73,7 @@ void 战斗一步(benchmark::State& state, bool 低损耗) {
         }
         state.counters["objects_before"] = static_cast<double>(之前);
         state.counters["objects_after"] = static_cast<double>(scene->objectCount());
+        state.counters["numbers"] = static_cast<double>(shoushang::Instance()->数字批->entries().size());
         state.counters["damage_per_step"] = (累计伤害() - 伤害) / static_cast<double>(步数);
         engine.scenes().unloadAll();
     }
@@ -70,8 +83,32 @@ void 战斗一步(benchmark::State& state, bool 低损耗) {
 
 void BM_战斗_飘字(benchmark::State& state) { 战斗一步(state, false); }
 void BM_战斗_低损耗(benchmark::State& state) { 战斗一步(state, true); }
+void BM_战斗_千个飘字(benchmark::State& state) { 战斗一步(state, false, 1000); }
+
+// An hour of the headless game as the balancing run plays it (one hero, 8 taps a second): a twenty-fourth
+// of the simulated day, wall time per hour.
+void BM_模拟一小时(benchmark::State& state) {
+    const std::string 目录 = (std::filesystem::temp_directory_path() / "guaji-bench-hour").string();
+    std::filesystem::remove_all(目录);
+    std::filesystem::create_directories(目录);
+    engine::Application::setPersistentDataPath(目录);
+    static bool art = (美术资源::注册占位美术(), true);
+    (void)art;
+    for (auto _ : state) {
+        engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+        engine.scenes().registerScene("SampleScene", SampleScene::构建);
+        engine::Scene* scene = engine.scenes().loadScene("SampleScene");
+        scene->createObject("自动点击").AddComponent<自动点击>(8);
+        engine.frames(3600 * 50);
+        engine.scenes().unloadAll();
+    }
+    engine::Application::setPersistentDataPath("");
+    std::filesystem::remove_all(目录);
+}
 
 }  // namespace
 
+BENCHMARK(BM_模拟一小时)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_战斗_飘字)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_战斗_低损耗)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_战斗_千个飘字)->Unit(benchmark::kMicrosecond);

@@ -52,6 +52,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        // A type that keeps the base FixedUpdate / Update has no step work: the scene never walks it.
+        ref.noFixedUpdate_ = std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        ref.noUpdate_ = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         attach(std::move(owned));
         return ref;
     }

@@ -23,6 +23,8 @@ Scene::~Scene() {
 void Scene::registerComponent(Component& c) {
     c.serial_ = components_.empty() ? 0 : components_.back()->serial_ + 1;
     components_.push_back(&c);
+    if (!c.noFixedUpdate_) fixedUsers_.push_back(&c);
+    if (!c.noUpdate_) updateUsers_.push_back(&c);
 }
 
 void Scene::wake(Component& c) {
@@ -86,22 +88,33 @@ void Scene::startPending() {
 void Scene::fixedStep(std::int64_t nowMicros) {
     if (!activated_) return;
     startPending();
-    std::size_t n = components_.size();
+    // Components created during the step join from the next one on.
+    const std::size_t n = fixedUsers_.size();
+    bool idle = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->noFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        Component* c = fixedUsers_[i];
+        if (c->started_ && c->isActiveAndEnabled()) {
+            c->FixedUpdate();
+            idle = idle || c->noFixedUpdate_;
+        }
     }
+    if (idle) std::erase_if(fixedUsers_, [](Component* c) { return c->noFixedUpdate_; });
     runTimers(nowMicros);
 }
 
 void Scene::frame() {
     if (!activated_) return;
     startPending();
-    std::size_t n = components_.size();
+    const std::size_t n = updateUsers_.size();
+    bool idle = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
+        Component* c = updateUsers_[i];
+        if (c->started_ && c->isActiveAndEnabled()) {
+            c->Update();
+            idle = idle || c->noUpdate_;
+        }
     }
+    if (idle) std::erase_if(updateUsers_, [](Component* c) { return c->noUpdate_; });
 }
 
 void Scene::runTimers(std::int64_t nowMicros) {
@@ -164,6 +177,8 @@ void Scene::flushDestroyed() {
         }
         auto gone = [](Component* c) { return c->destroyed_ && c->owner_->destroyPending_; };
         std::erase_if(components_, gone);
+        std::erase_if(fixedUsers_, gone);
+        std::erase_if(updateUsers_, gone);
         std::erase_if(toStart_, gone);
         for (GameObject* o : tops) {
             auto& siblings = o->parent_->children_;

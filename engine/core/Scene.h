@@ -75,6 +75,10 @@ private:
     std::string name_;
     std::unique_ptr<GameObject> root_;
     std::vector<Component*> components_;  ///< creation order; compacted after destruction
+    // The components whose FixedUpdate / Update may do work, in creation order: one whose base version
+    // ran (it has none) leaves the list, so a step walks only the components that have step work.
+    std::vector<Component*> fixedUsers_;
+    std::vector<Component*> updateUsers_;
     std::vector<Component*> toStart_;     ///< woken, not yet started (waiting for a step or for activation)
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedCall> timers_;

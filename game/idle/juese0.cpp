@@ -102,21 +102,28 @@ bool juese0::有角色() const {
 }
 
 void juese0::清空() {
+    if (已清空_) return;  // an empty card stays empty without rewriting its labels every step
     for (engine::Text* 标签 : {名称, 等级, 攻击力, 攻击速度, 成长值, 上阵}) 写(标签, "");
     if (出售按钮) 出售按钮->SetActive(false);
+    标签值_ = {};
+    已清空_ = true;
 }
 
 void juese0::刷新(const ::角色& 英雄) {
     using 数值格式::通用;
+    已清空_ = false;
     if (上阵) {
         上阵->setText(英雄.是否上阵 ? "已上阵" : "未上阵");
         上阵->setColor(英雄.是否上阵 ? 已上阵颜色 : 颜色::青色);
     }
     写(名称, 英雄.名字);
-    写(等级, "等级: " + 通用(英雄.等级));
-    写(攻击力, "攻击力: " + 通用(数值格式::取整(英雄.攻击力) + 全局属性加成::攻击力));
-    写(成长值, "成长值:" + 数值格式::格式化(英雄.成长值, "#0.00"));
-    写(攻击速度, "攻击速度: " + 数值格式::格式化(有效攻击间隔(英雄), "f3"));
+    // The numbers are formatted only when they changed (most steps change none of them).
+    if (标签值_.等级.变了(英雄.等级)) 写(等级, "等级: " + 通用(英雄.等级));
+    const double 攻击 = 数值格式::取整(英雄.攻击力) + 全局属性加成::攻击力;
+    if (标签值_.攻击力.变了(攻击)) 写(攻击力, "攻击力: " + 通用(攻击));
+    if (标签值_.成长值.变了(英雄.成长值)) 写(成长值, "成长值:" + 数值格式::格式化(英雄.成长值, "#0.00"));
+    const double 间隔 = 有效攻击间隔(英雄);
+    if (标签值_.攻击速度.变了(间隔)) 写(攻击速度, "攻击速度: " + 数值格式::格式化(间隔, "f3"));
     // The main hero cannot be sold, so its card shows no sell button.
     if (出售按钮) 出售按钮->SetActive(当前角色 != 0);
 }

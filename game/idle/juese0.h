@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/上次值.h"
 
 namespace engine {
 class Button;
@@ -52,4 +53,10 @@ private:
     void 清空();
     void 刷新(const ::角色& 英雄);
     void 攻击();
+
+    struct 标签值 {
+        上次值<int> 等级;
+        上次值<double> 攻击力, 成长值, 攻击速度;
+    } 标签值_;
+    bool 已清空_ = false;
 };

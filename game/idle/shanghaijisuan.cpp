@@ -22,7 +22,21 @@ void shanghaijisuan::刷新伤害() {
     if (!战斗) return;
     排序(战斗->伤害计算);
     if (战斗->伤害计算.empty() || !伤害文本) return;
-    伤害文本->setText(列表文本(战斗->伤害计算));
+    // One line per entry, formatted again only when its name or damage changed; an unchanged tally
+    // costs one comparison per entry.
+    const auto& 列表 = 战斗->伤害计算;
+    bool 变了 = 行_.size() != 列表.size();
+    行_.resize(列表.size());
+    for (std::size_t i = 0; i < 列表.size(); ++i) {
+        if (行_[i].值.变了(列表[i].名字, 列表[i].伤害)) {
+            行_[i].文本 = 列表行(列表[i]);
+            变了 = true;
+        }
+    }
+    if (!变了) return;
+    std::string 文本;
+    for (const auto& 一行 : 行_) 文本 += 一行.文本;
+    伤害文本->setText(文本);
 }
 
 void shanghaijisuan::显示面板() {
@@ -59,6 +73,10 @@ void shanghaijisuan::排序(std::vector<::伤害计算>& 列表) {
 
 std::string shanghaijisuan::列表文本(const std::vector<::伤害计算>& 列表) {
     std::string 文本;
-    for (const auto& 条目 : 列表) 文本 += 条目.名字 + "造成了:" + 数值格式::通用(条目.伤害) + "伤害\n";
+    for (const auto& 条目 : 列表) 文本 += 列表行(条目);
     return 文本;
+}
+
+std::string shanghaijisuan::列表行(const ::伤害计算& 条目) {
+    return 条目.名字 + "造成了:" + 数值格式::通用(条目.伤害) + "伤害\n";
 }

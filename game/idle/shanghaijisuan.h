@@ -1,12 +1,13 @@
 // The damage statistics panel: every hero that has hit the boss since the game started with its
-// accumulated damage, highest first. It sorts and prints zhandou's tally on every fixed step, whether the
-// panel is shown or not.
+// accumulated damage, highest first. It sorts zhandou's tally on every fixed step, whether the panel is shown
+// or not, and prints again the lines whose entry changed.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/state/上次值.h"
 #include "game/state/伤害计算.h"
 
 namespace engine {
@@ -39,4 +40,13 @@ public:
     static void 排序(std::vector<::伤害计算>& 列表);
     /// The panel text of a sorted tally: one line "名字造成了:伤害伤害" per entry, each ending in "\n".
     static std::string 列表文本(const std::vector<::伤害计算>& 列表);
+    /// One line of that text.
+    static std::string 列表行(const ::伤害计算& 条目);
+
+private:
+    struct 行 {
+        上次值<std::string, double> 值;  ///< the entry the line was formatted from
+        std::string 文本;
+    };
+    std::vector<行> 行_;  ///< the printed lines, by position in the sorted tally
 };

@@ -1,32 +1,32 @@
 // Spawner of the floating damage numbers near the boss: one number per shown hit, spread across the
-// screen width, each rising and destroying itself through its TxTshanghaixianshi. Nothing is spawned in
+// screen width, rising and gone after its lifetime. All of them are entries of one NumberBatch on this
+// object (moved in one pass, drawn from one glyph atlas), not objects of their own. Nothing is spawned in
 // low-cost mode.
 //
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 class Animator;
-class GameObject;
-class RectTransform;
+class NumberBatch;
 }  // namespace engine
 
 class shoushang : public engine::Component {
 public:
-    engine::Animator* 角色受伤 = nullptr;          ///< the animator on this object, taken on wake-up
-    engine::Template 伤害显示预制体;               ///< one floating number: a text label with a TxTshanghaixianshi
-    engine::RectTransform* 伤害显示父组件 = nullptr;  ///< numbers are placed under it (null: under this object)
+    engine::Animator* 角色受伤 = nullptr;   ///< the animator on this object, taken on wake-up
+    engine::NumberBatch* 数字批 = nullptr;  ///< the numbers (their look: font size, colour, cell)
 
     static shoushang* Instance() { return instance; }
 
     void Awake() override;
     void OnDestroy() override;
 
-    /// Spawns one number showing `伤害数值` rounded (halves to even), rising at `速度` units per second
-    /// and gone after `消失时间` seconds; its x is drawn between 50 and this object's x × 2 − 50.
+    /// Adds one number showing `伤害数值` rounded (halves to even), rising at `速度` units per second
+    /// and gone after `消失时间` seconds. Its x, in this object's units, is drawn so that with the object
+    /// at the screen's horizontal centre it lies between 50 units from the left edge of the reference
+    /// width and 50 from the right; its y is this object's.
     void 伤害文本(float 速度, float 消失时间, double 伤害数值);
 
 private:

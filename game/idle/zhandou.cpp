@@ -57,7 +57,8 @@ void zhandou::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-/// Advances the tap cooldown, shows or hides the reincarnation button and rewrites every label.
+/// Advances the tap cooldown, shows or hides the reincarnation button and rewrites the labels whose
+/// numbers changed.
 void zhandou::FixedUpdate() {
     点击间隔 += 0.02f;
     const 基础& 数据 = 全局数据::数据;
@@ -69,15 +70,18 @@ void zhandou::FixedUpdate() {
             轮回按钮->SetActive(false);
     }
 
-    写(jinbibiaoqian, 数值格式::格式化(数据.金币, "f0"));
-    写(钻石显示文本, 通用(数据.钻石));
-    写(guankabiaoqian, "关卡: " + 通用(数据.关卡));
-    写(双倍收益文本, "双倍收益:" + 数值格式::格式化(数据.双倍时间, "0") + "秒");
-    写(金币减免文本, "金币减免:" + 通用(数据.金币减少 * 100) + "%");
-    写(伤害减免文本, "伤害减免:" + 通用(数据.伤害减免 * 100) + "%");
-    写(BOSS减伤文本, "BOSS减伤:" + 通用(数据.BOSS减伤 * 100) + "%");
-    写(BOSS易伤文本, "BOSS易伤:" + 通用(数据.BOSS易伤));
-    写(血量显示, 通用(数据.BOSS当前血量) + " / " + 通用(数据.BOSS最大血量));
+    // Each label is formatted only when the numbers it shows have changed.
+    if (标签值_.金币.变了(数据.金币)) 写(jinbibiaoqian, 数值格式::格式化(数据.金币, "f0"));
+    if (标签值_.钻石.变了(数据.钻石)) 写(钻石显示文本, 通用(数据.钻石));
+    if (标签值_.关卡.变了(数据.关卡)) 写(guankabiaoqian, "关卡: " + 通用(数据.关卡));
+    if (标签值_.双倍时间.变了(数据.双倍时间))
+        写(双倍收益文本, "双倍收益:" + 数值格式::格式化(数据.双倍时间, "0") + "秒");
+    if (标签值_.金币减少.变了(数据.金币减少)) 写(金币减免文本, "金币减免:" + 通用(数据.金币减少 * 100) + "%");
+    if (标签值_.伤害减免.变了(数据.伤害减免)) 写(伤害减免文本, "伤害减免:" + 通用(数据.伤害减免 * 100) + "%");
+    if (标签值_.BOSS减伤.变了(数据.BOSS减伤)) 写(BOSS减伤文本, "BOSS减伤:" + 通用(数据.BOSS减伤 * 100) + "%");
+    if (标签值_.BOSS易伤.变了(数据.BOSS易伤)) 写(BOSS易伤文本, "BOSS易伤:" + 通用(数据.BOSS易伤));
+    if (标签值_.血量.变了(数据.BOSS当前血量, 数据.BOSS最大血量))
+        写(血量显示, 通用(数据.BOSS当前血量) + " / " + 通用(数据.BOSS最大血量));
     if (血量百分比)
         血量百分比->setValue(static_cast<float>(数据.BOSS当前血量) / static_cast<float>(数据.BOSS最大血量));
 }

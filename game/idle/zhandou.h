@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/state/上次值.h"
 #include "game/state/伤害计算.h"
 
 namespace engine {
@@ -70,4 +71,10 @@ public:
 
 private:
     static inline zhandou* instance = nullptr;
+
+    struct 标签值 {
+        上次值<double> 金币, 双倍时间, 金币减少, 伤害减免, BOSS减伤;
+        上次值<int> 钻石, 关卡, BOSS易伤;
+        上次值<double, double> 血量;
+    } 标签值_;
 };

@@ -44,7 +44,7 @@ struct 声音源 {
 /// The music starts on waking; both sources stay silent until the settings panel starts and applies the
 /// saved mutes and volumes, so a player who turned the music off never hears its first moment.
 声音源 建声音(engine::Scene& scene) {
-    auto& music = scene.createObject("背景音乐").AddComponent<engine::AudioSource>();
+    auto& music = scene.createObject(声音::音乐对象).AddComponent<engine::AudioSource>();
     music.clip = std::string(声音::背景音乐);
     music.loop = true;
     music.playOnAwake = true;

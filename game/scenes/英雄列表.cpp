@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NumberBatch.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/idle/TxTshanghaixianshi.h"
 #include "game/idle/juese0.h"
 #include "game/idle/shanghaijisuan.h"
 #include "game/idle/shoushang.h"
@@ -135,24 +134,17 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
     return 统计;
 }
 
-/// The spawner stands at the screen's horizontal centre, so the numbers spread across the whole width.
+/// The spawner stands at the page's horizontal centre (the screen's), so the numbers spread across the
+/// whole width.
 shoushang& 构建伤害数字(GameObject& 父, float y) {
     auto& 对象 = 控件::矩形(父, "shoushang", {0, y, 0}, {});
-    auto p = 对象.transform().position();
-    p.x = static_cast<float>(engine::Screen::width()) / 2;
-    对象.transform().setPosition(p);
+    auto& 批 = 对象.AddComponent<engine::NumberBatch>();
+    批.cellSize = {400, 80};
+    批.setFontSize(主题::字号::特大);
+    批.setColor(色::金色);
+    批.raycastTarget = false;  // numbers over the boss must not catch its taps
     auto& 数字 = 对象.AddComponent<shoushang>();
-    控件::接(数字, &shoushang::伤害显示父组件, &父.transform());
-    控件::接(数字, &shoushang::伤害显示预制体, [](GameObject& root) {
-        root.transform().size = {400, 80};
-        auto& t = root.AddComponent<engine::Text>();
-        t.setFontSize(主题::字号::特大);
-        t.setAlignment(控件::中);
-        t.setColor(色::金色);
-        t.setRichText(false);
-        t.raycastTarget = false;  // numbers over the boss must not catch its taps
-        root.AddComponent<TxTshanghaixianshi>();
-    });
+    控件::接(数字, &shoushang::数字批, &批);
     return 数字;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace 声音 {
 
 namespace {
@@ -297,6 +299,18 @@ std::shared_ptr<const engine::SoundBank::Clip> 合成挥剑() {
 void 注册() {
     engine::SoundBank::add(std::string(挥剑), 合成挥剑());
     engine::SoundBank::add(std::string(背景音乐), 合成背景音乐());
+}
+
+std::future<void> 后台注册(engine::Engine& 引擎, std::function<void()> 就绪) {
+    engine::SoundBank::add(std::string(挥剑), 合成挥剑());
+    return std::async(std::launch::async, [&引擎, 就绪 = std::move(就绪)] {
+        std::shared_ptr<const engine::SoundBank::Clip> 音乐 = 合成背景音乐();
+        // The bank belongs to the main thread: the clip is handed over there.
+        引擎.post([音乐 = std::move(音乐), 就绪] {
+            engine::SoundBank::add(std::string(背景音乐), 音乐);
+            if (就绪) 就绪();
+        });
+    });
 }
 
 }  // namespace 声音

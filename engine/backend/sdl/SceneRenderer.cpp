@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layer.h"
+#include "engine/ui/NumberBatch.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -134,6 +135,12 @@ void SceneRenderer::emitItem(Item item) {
         mixf(item.platePad);
     }
     if (item.kind == Item::Kind::Hole) mixf(item.hx), mixf(item.hy), mixf(item.hw), mixf(item.hh);
+    if (item.numbers) {
+        mix(reinterpret_cast<std::uintptr_t>(item.numbers));
+        mix(item.objectId);
+        mix(item.numbers->revision());
+        mix(static_cast<std::uint64_t>(item.pixelSize));
+    }
     items_.push_back(item);
 }
 
@@ -277,6 +284,19 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             item.x = x, item.y = y, item.w = w, item.h = h;
             item.clip = ctx.clip;
             emitItem(item);  // its drawn size is known only once rasterised, so it is never culled
+        } else if (auto* batch = dynamic_cast<const NumberBatch*>(c.get())) {
+            if (batch->entries().empty()) continue;
+            Color col = batch->color().clamped();
+            Item item;
+            item.kind = Item::Kind::Numbers;
+            item.r = channel(col.r), item.g = channel(col.g), item.b = channel(col.b), item.a = channel(col.a * ctx.alpha);
+            item.pixelSize = static_cast<int>(std::lround(static_cast<float>(batch->fontSize()) * std::fabs(ctx.sy)));
+            if (item.pixelSize <= 0 || item.a == 0) continue;
+            item.numbers = batch;
+            item.objectId = object.id();
+            item.x = ctx.px, item.y = ctx.py, item.w = ctx.sx, item.h = ctx.sy;
+            item.clip = ctx.clip;
+            emitItem(item);
         }
     }
 
@@ -363,6 +383,48 @@ void SceneRenderer::drawHole(const Item& item) {
     if (!rects.empty()) SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
 }
 
+void SceneRenderer::drawNumbers(const Item& item) {
+    const TextCache::GlyphAtlas* atlas = texts_.atlas(item.pixelSize, NumberBatch::kAlphabet);
+    if (!atlas) return;
+    const NumberBatch& batch = *item.numbers;
+    const float cellW = batch.cellSize.x * std::fabs(item.w), cellH = batch.cellSize.y * std::fabs(item.h);
+    const float u = 1.0f / static_cast<float>(atlas->width);
+    const SDL_Color tint{item.r, item.g, item.b, item.a};
+    std::vector<SDL_Vertex>& v = numberVertices_;
+    std::vector<int>& index = numberIndices_;
+    v.clear();
+    index.clear();
+    for (const NumberBatch::Entry& e : batch.entries()) {
+        int textW = 0;
+        for (char c : e.view()) textW += atlas->glyphs[static_cast<unsigned char>(c)].w;
+        // The cell's centre in output pixels; the text centred in it, on whole pixels as a label is.
+        const float cx = item.x + e.position.x * item.w;
+        const float cy = static_cast<float>(height_) - (item.y + e.position.y * item.h);
+        float x = static_cast<float>(std::lround(cx - cellW / 2 + (cellW - static_cast<float>(textW)) / 2));
+        const float y = static_cast<float>(std::lround(cy - cellH / 2 + (cellH - static_cast<float>(atlas->height)) / 2));
+        if (x > static_cast<float>(width_) || x + static_cast<float>(textW) < 0 || y > static_cast<float>(height_) ||
+            y + static_cast<float>(atlas->height) < 0)
+            continue;
+        const float bottom = y + static_cast<float>(atlas->height);
+        for (char c : e.view()) {
+            const TextCache::GlyphAtlas::Glyph& g = atlas->glyphs[static_cast<unsigned char>(c)];
+            if (g.w == 0) continue;
+            const float right = x + static_cast<float>(g.w);
+            const float u0 = static_cast<float>(g.x) * u, u1 = static_cast<float>(g.x + g.w) * u;
+            const int first = static_cast<int>(v.size());
+            v.push_back({{x, y}, tint, {u0, 0}});
+            v.push_back({{right, y}, tint, {u1, 0}});
+            v.push_back({{right, bottom}, tint, {u1, 1}});
+            v.push_back({{x, bottom}, tint, {u0, 1}});
+            for (int k : {0, 1, 2, 0, 2, 3}) index.push_back(first + k);
+            x = right;
+        }
+    }
+    if (!v.empty())
+        SDL_RenderGeometry(renderer_, atlas->texture, v.data(), static_cast<int>(v.size()), index.data(),
+                           static_cast<int>(index.size()));
+}
+
 void SceneRenderer::draw() {
     ++stats_.draws;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -432,6 +494,9 @@ void SceneRenderer::draw() {
             }
             case Item::Kind::Hole:
                 drawHole(item);
+                break;
+            case Item::Kind::Numbers:
+                drawNumbers(item);
                 break;
         }
     }

@@ -12,6 +12,8 @@
 //    image's rectangle in its colour with that circle or rectangle left open (a highlight overlay).
 //  - Texts through the TextCache, at fontSize × the object's scale, fitted to the object's rectangle
 //    (shrunk before they wrap) and placed in it by the anchor, over their plate when they have one.
+//  - Number batches: every entry's characters from the text cache's glyph atlas, all in one geometry
+//    call, each entry centred in its cell as a centred label would be.
 //  - CanvasGroup alphas multiply down the tree; a group at alpha 0 hides its subtree.
 //  - A Layer lifts its subtree above all items of lower orders (the list is sorted by order, stably);
 //    its dim colour, while the object is on screen, fills the whole output just beneath it.
@@ -31,11 +33,13 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class GameObject;
 class Scene;
+class NumberBatch;
 class Sprite;
 class Text;
 
@@ -70,7 +74,7 @@ public:
 
 private:
     struct Item {
-        enum class Kind : std::uint8_t { Fill, Sprite, Text, Hole };
+        enum class Kind : std::uint8_t { Fill, Sprite, Text, Hole, Numbers };
         Kind kind = Kind::Fill;
         float x = 0, y = 0, w = 0, h = 0;  ///< output pixels, y down, top-left corner
         float angle = 0;                   ///< degrees clockwise
@@ -88,6 +92,7 @@ private:
         int layer = 0;                     ///< Layer order; higher orders are drawn after lower ones
         std::uint8_t plate[4] = {0, 0, 0, 0};  ///< a text's plate colour
         float platePad = 0;                ///< its margin around the text, output pixels
+        const NumberBatch* numbers = nullptr;  ///< with x, y its object's world position and w, h its scale
     };
     struct ClipRect {
         int x, y, w, h;
@@ -103,12 +108,15 @@ private:
     /// The sprite's texture for drawing it `drawnW` × `drawnH` output pixels large.
     SpriteImage spriteTexture(Sprite& sprite, float drawnW, float drawnH);
     void drawHole(const Item& item);
+    void drawNumbers(const Item& item);
 
     SDL_Renderer* renderer_;
     TextCache texts_;
     std::shared_ptr<int> alive_;  ///< sprite textures check this before destroying themselves
     SDL_Texture* white_ = nullptr;
     std::vector<Item> items_;
+    std::vector<SDL_Vertex> numberVertices_;  ///< reused by drawNumbers
+    std::vector<int> numberIndices_;
     std::vector<ClipRect> clips_;
     struct ScrollClip {
         const GameObject* content;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -30,28 +31,6 @@ struct Run {
 struct Line {
     std::vector<Run> runs;
 };
-
-/// Decodes the code point at `i`; malformed bytes count as one replacement character each.
-std::uint32_t decode(const std::string& s, std::size_t i, std::size_t& length) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size() + (extra == 0 ? 1 : 0)) {
-        length = 1;
-        return extra == 0 ? c : 0xFFFD;
-    }
-    std::uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned char b = byte(i + static_cast<std::size_t>(k));
-        if ((b & 0xC0) != 0x80) {
-            length = 1;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    length = static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 bool isCjk(std::uint32_t cp) {
     return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -87,8 +66,9 @@ std::vector<Line> layout(TTF_Font* f, const RichText::Parsed& parsed, int wrapWi
         for (; spanAt < parsed.spans.size() && parsed.spans[spanAt].line == source; ++spanAt) {
             const std::string& s = parsed.spans[spanAt].text;
             for (std::size_t i = 0; i < s.size();) {
-                std::size_t len = 1;
-                std::uint32_t cp = decode(s, i, len);
+                std::size_t after = i;
+                const std::uint32_t cp = utf8::next(s, after);
+                const std::size_t len = after - i;
                 int advance = 0;
                 if (TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
                 units.push_back({cp, spanAt, i, len, advance});
@@ -141,6 +121,8 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : renderer_(renderer
 TextCache::~TextCache() {
     for (auto& [id, e] : entries_)
         if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    for (auto& [size, a] : atlases_)
+        if (a.texture) SDL_DestroyTexture(a.texture);
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
@@ -155,14 +137,33 @@ TTF_Font* TextCache::font(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index);
+    if (fontData_.empty()) {
+        // Read once: opening every size from the file would read it again in small pieces each time.
+        if (SDL_RWops* file = SDL_RWFromFile(fontFile_.path.c_str(), "rb")) {
+            const Sint64 size = SDL_RWsize(file);
+            if (size > 0) {
+                fontData_.resize(static_cast<std::size_t>(size));
+                if (SDL_RWread(file, fontData_.data(), 1, fontData_.size()) != fontData_.size()) fontData_.clear();
+            }
+            SDL_RWclose(file);
+        }
+    }
+    TTF_Font* f = fontData_.empty()
+                      ? TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index)
+                      : TTF_OpenFontIndexRW(SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size())), 1,
+                                            pixelSize, fontFile_.index);
     fonts_.emplace(pixelSize, f);
     return f;
 }
 
 TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw,
                                    int boxWidth, int boxHeight) {
-    Entry& e = entries_[objectId];
+    auto [it, added] = entries_.try_emplace(objectId);
+    Entry& e = it->second;
+    if (added)
+        e.age = order_.insert(order_.end(), objectId);
+    else
+        order_.splice(order_.end(), order_, e.age);
     e.lastUsed = draw;
     if (e.text == &text && e.revision == text.revision() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
         e.boxWidth == boxWidth && e.boxHeight == boxHeight && e.content == text.text()) {
@@ -233,13 +234,12 @@ std::pair<int, int> TextCache::fit(const Text& text, int pixelSize, int wrapWidt
 }
 
 void TextCache::evict(long draw, long maxAge) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (draw - it->second.lastUsed > maxAge) {
-            if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    while (!order_.empty()) {
+        auto it = entries_.find(order_.front());
+        if (draw - it->second.lastUsed <= maxAge) break;
+        if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+        entries_.erase(it);
+        order_.pop_front();
     }
 }
 
@@ -294,6 +294,44 @@ TextCache::Rendered TextCache::rasterise(const Text& text, int pixelSize, int wr
     }
     for (Piece& p : pieces) SDL_FreeSurface(p.surface);
     return out;
+}
+
+const TextCache::GlyphAtlas* TextCache::atlas(int pixelSize, std::string_view alphabet) {
+    if (auto it = atlases_.find(pixelSize); it != atlases_.end()) return it->second.texture ? &it->second : nullptr;
+    GlyphAtlas& a = atlases_[pixelSize];
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    std::vector<std::pair<char, SDL_Surface*>> glyphs;
+    int total = 0;
+    for (char c : alphabet) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code == 0 || code >= a.glyphs.size() || a.glyphs[code].w > 0) continue;
+        const char one[2] = {c, 0};
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, one, SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        a.glyphs[code] = {total, s->w};
+        total += s->w + 1;  // a free column between glyphs keeps filtering from bleeding over
+        glyphs.emplace_back(c, s);
+    }
+    const int height = TTF_FontHeight(f);
+    if (total > 0 && height > 0) {
+        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (sheet) {
+            SDL_FillRect(sheet, nullptr, 0);
+            for (auto& [c, s] : glyphs) {
+                SDL_Rect dst{a.glyphs[static_cast<unsigned char>(c)].x, 0, s->w, s->h};
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(s, nullptr, sheet, &dst);
+            }
+            a.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
+            if (a.texture) SDL_SetTextureBlendMode(a.texture, SDL_BLENDMODE_BLEND);
+            a.width = total;
+            a.height = height;
+            SDL_FreeSurface(sheet);
+        }
+    }
+    for (auto& [c, s] : glyphs) SDL_FreeSurface(s);
+    return a.texture ? &a : nullptr;
 }
 
 }  // namespace engine

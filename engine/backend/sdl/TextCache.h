@@ -13,13 +13,18 @@
 // Entries are keyed by the label's object id and checked against the component's address, its
 // revision, its text and the pixel size and wrap width asked for, so a label that changes (or a new
 // label that reuses an id or an address) is rasterised again and an unchanged one never is. Entries
-// not asked for during `maxAge` draws are dropped, which also frees those of destroyed labels.
+// not asked for during `maxAge` draws are dropped, which also frees those of destroyed labels; the
+// entries are kept in the order of their last use, so a draw looks only at the oldest. The font file is
+// read into memory once and each pixel size opened from there, once.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -66,6 +71,20 @@ public:
     /// Drops entries last used more than `maxAge` draws before `draw`.
     void evict(long draw, long maxAge);
 
+    /// White glyphs of some characters side by side in one texture, for drawing many short texts (tinted
+    /// through vertex colours) without a texture each. Kept for the cache's life, one per pixel size.
+    struct GlyphAtlas {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  ///< the texture's size; height is the font's line height
+        struct Glyph {
+            int x = 0, w = 0;  ///< where the glyph starts in the texture and how far it advances
+        };
+        std::array<Glyph, 128> glyphs{};  ///< by ASCII code; w 0 for characters not in the atlas
+    };
+    /// The atlas of the ASCII characters of `alphabet` at `pixelSize`; nullptr when it cannot be made.
+    /// The first call for a size decides its characters.
+    const GlyphAtlas* atlas(int pixelSize, std::string_view alphabet);
+
     const Stats& stats() const { return stats_; }
     std::size_t size() const { return entries_.size(); }
 
@@ -79,6 +98,7 @@ private:
         int boxWidth = 0, boxHeight = 0;
         Rendered rendered;
         long lastUsed = 0;
+        std::list<std::size_t>::iterator age;  ///< its place in order_
     };
     _TTF_Font* font(int pixelSize);
     /// The pixel size and wrap width that fit `text` to its box.
@@ -88,7 +108,10 @@ private:
     SDL_Renderer* renderer_;
     FontFile fontFile_;
     std::map<int, _TTF_Font*> fonts_;
+    std::map<int, GlyphAtlas> atlases_;
     std::unordered_map<std::size_t, Entry> entries_;
+    std::list<std::size_t> order_;  ///< entry ids, least recently used first: eviction looks at the front only
+    std::string fontData_;          ///< the font file, read once; every size opens from it
     Stats stats_;
 };
 

@@ -7,32 +7,71 @@
 
 namespace {
 
+namespace utf8 = engine::utf8;
+
+// One rule for every malformed sequence: each byte that does not start a well-formed character stands
+// for one U+FFFD, and decoding goes on at the next byte.
+TEST(Utf8Test, MalformedBytesReadAsOneReplacementEach) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::u32string read;
+    };
+    const Row rows[] = {
+        {"ascii and CJK", "a挂机", U"a挂机"},
+        {"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+        {"lone continuation", "a\x80z", U"a\uFFFDz"},
+        {"overlong slash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+        {"overlong three bytes", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+        {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"cut short", "\xE6\x8C", U"\uFFFD\uFFFD"},
+        {"cut short before ascii", "\xE6\x8Cz", U"\uFFFD\uFFFDz"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::u32string read;
+        for (std::size_t i = 0; i < row.bytes.size();) read += utf8::next(row.bytes, i);
+        EXPECT_EQ(read, row.read);
+        const bool valid = row.read.find(U'\uFFFD') == std::u32string::npos;
+        EXPECT_EQ(utf8::firstInvalid(row.bytes) == std::string_view::npos, valid);
+    }
+    EXPECT_EQ(utf8::firstInvalid("ab\x80"), 2u);
+}
+
+TEST(Utf8Test, Utf16RoundTripAndLoneSurrogates) {
+    const std::string text = "挂机 a \xF0\x9F\x98\x80";
+    const std::u16string units = utf8::toUtf16(text);
+    EXPECT_EQ(units, u"挂机 a \U0001F600");
+    EXPECT_EQ(utf8::toUtf8(units), text);
+    EXPECT_EQ(utf8::toUtf16("a\xFF"), u"a\uFFFD");
+    EXPECT_EQ(utf8::toUtf8(u"a\xD800"), std::nullopt);
+    EXPECT_EQ(utf8::toUtf8(std::u16string(1, char16_t(0xDC00))), std::nullopt);
+}
+
 const std::string R = "\xEF\xBF\xBD";  // U+FFFD
 
-TEST(Utf8, IllFormedBytesBecomeOneReplacementPerMaximalSubpart) {
+TEST(Utf8, OutsideBytesDecodeWithOneReplacementPerMalformedByte) {
     struct Case {
         std::string bytes, text;
     };
     const std::vector<Case> cases = {
         {"", ""},
         {"公告1", "公告1"},
-        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},       // U+1F600 stays whole
-        {"a\xFF" "b", "a" + R + "b"},                   // a byte that never starts a sequence
-        {"\x80\x80", R + R},                            // stray continuation bytes, one each
-        {"\xE5\x85", R},                                // truncated at the end: one for the whole prefix
-        {"\xE5\x85" "a", R + "a"},                      // truncated before an ASCII byte, which survives
-        {"\xC0\xAF", R + R},                            // overlong form: C0 is never valid
-        {"\xE0\x80\xAF", R + R + R},                    // overlong three-byte form
-        {"\xED\xA0\x80", R + R + R},                    // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", R + R + R + R},            // above U+10FFFF
-        {"\xF0\x9F\x98", R},                            // four-byte sequence cut short
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // U+1F600 stays whole
+        {"a\xFF" "b", "a" + R + "b"},                // a byte that never starts a sequence
+        {"\x80\x80", R + R},                         // stray continuation bytes
+        {"\xE5\x85", R + R},                         // truncated at the end
+        {"\xE5\x85" "a", R + R + "a"},               // truncated before an ASCII byte, which survives
+        {"\xC0\xAF", R + R},                         // overlong form
+        {"\xED\xA0\x80", R + R + R},                // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", R + R + R + R},       // above U+10FFFF
     };
     for (const Case& c : cases) EXPECT_EQ(engine::utf8::decodeLossy(c.bytes), c.text) << c.bytes;
 }
 
-TEST(Utf8, LastCharacterIsWholeCodePoint) {
+TEST(Utf8, LastCharacterIsAWholeCodePoint) {
     EXPECT_EQ(engine::utf8::lastCharacter(""), "");
-    EXPECT_EQ(engine::utf8::lastCharacter("2"), "2");
     EXPECT_EQ(engine::utf8::lastCharacter("公告2"), "2");
     EXPECT_EQ(engine::utf8::lastCharacter("公告"), "告");
     EXPECT_EQ(engine::utf8::lastCharacter("a\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");

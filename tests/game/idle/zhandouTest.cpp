@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/core/Random.h"
 #include "game/idle/BOSS.h"
+#include "engine/ui/NumberBatch.h"
 #include "game/idle/shoushang.h"
 #include "game/idle/TxTshanghaixianshi.h"
 #include "game/state/savs.h"
@@ -323,24 +324,22 @@ TEST_F(战斗测试, 点击后按顺序试主角的技能) {
 }
 
 TEST_F(战斗测试, 每次显示的伤害都飘出数字) {
-    auto& 生成 = scene->createObject("伤害数字").AddComponent<shoushang>();
-    生成.transform().localPosition = {540, 1500, 0};
-    生成.伤害显示预制体 = [](engine::GameObject& o) {
-        o.AddComponent<engine::Text>();
-        o.AddComponent<TxTshanghaixianshi>();
-    };
+    auto& 对象 = scene->createObject("伤害数字");
+    对象.transform().localPosition = {540, 1500, 0};
+    auto& 批 = 对象.AddComponent<engine::NumberBatch>();
+    auto& 生成 = 对象.AddComponent<shoushang>();
+    生成.数字批 = &批;
     数据().伤害减免 = 0.25;
     engine::Random::script({300});
     战斗->Bosskouxue(0, 10);  // shows 10 - round(2.5) = 8
-    ASSERT_EQ(生成.gameObject().children().size(), 1u);
-    auto& 数字 = *生成.gameObject().children()[0];
-    EXPECT_EQ(数字.GetComponent<engine::Text>()->text(), "8");
-    EXPECT_EQ(数字.GetComponent<TxTshanghaixianshi>()->速度, 200);
-    EXPECT_EQ(数字.GetComponent<TxTshanghaixianshi>()->消失时间, 0.5f);
+    ASSERT_EQ(批.entries().size(), 1u);
+    EXPECT_EQ(批.entries()[0].view(), "8");
+    EXPECT_EQ(批.entries()[0].speed, 200);
+    EXPECT_EQ(批.entries()[0].lifeMicros, 500000);
 
     数据().低损耗模式 = true;
     战斗->Bosskouxue(0, 10);
-    EXPECT_EQ(生成.gameObject().children().size(), 1u) << "no number in low-cost mode";
+    EXPECT_EQ(批.entries().size(), 1u) << "no number in low-cost mode";
 }
 
 TEST_F(战斗测试, 点击区域把玩家的点击交给战斗) {

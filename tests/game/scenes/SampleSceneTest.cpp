@@ -193,8 +193,8 @@ const std::map<std::string, 组件说明>& 接线表() {
         // boss's, played by zhandou; nothing here reads it.
         {"shoushang",
          {类型<shoushang>(), 1,
-          {字("伤害显示预制体", &shoushang::伤害显示预制体), 字("伤害显示父组件", &shoushang::伤害显示父组件)}}},
-        // Made with each floating number, none before the first hit.
+          {字("数字批", &shoushang::数字批)}}},
+        // The dungeon's floating numbers, made with each of its hits.
         {"TxTshanghaixianshi", {类型<TxTshanghaixianshi>(), 0, {}}},
         {"shengji",
          {类型<shengji>(), 1,

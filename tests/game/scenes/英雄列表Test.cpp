@@ -12,6 +12,7 @@
 #include "game/idle/TxTshanghaixianshi.h"
 #include "game/idle/juese0.h"
 #include "game/idle/shanghaijisuan.h"
+#include "engine/ui/NumberBatch.h"
 #include "game/idle/shoushang.h"
 #include "game/idle/英雄夹具.h"
 #include "game/state/选中的角色.h"
@@ -56,7 +57,8 @@ TEST_F(英雄列表Test, 二十张卡片按名字接好字段) {
     EXPECT_FALSE(列表.卡片[0]->出售->interactable);
     EXPECT_FALSE(列表.卡片[0]->上下阵按钮->interactable);
     EXPECT_TRUE(列表.卡片[1]->上下阵按钮->interactable);
-    EXPECT_TRUE(飘字->伤害显示预制体);
+    ASSERT_NE(飘字->数字批, nullptr);
+    EXPECT_EQ(&飘字->数字批->gameObject(), &飘字->gameObject());
     EXPECT_EQ(飘字->transform().position().x, 540) << "at the screen's horizontal centre";
 }
 
@@ -98,16 +100,15 @@ TEST_F(英雄列表Test, 伤害统计面板按钮打开关闭) {
 
 TEST_F(英雄列表Test, 英雄攻击飘出数字并消失) {
     角色(1).攻击速度 = 0.2;
-    const auto 起始 = scene->objectCount();
+    const auto& 数字 = 飘字->数字批->entries();
     engine.frames(12);
     EXPECT_EQ(角色(1).攻击速度经验, 1);
-    ASSERT_EQ(scene->objectCount(), 起始 + 1);
-    GameObject& 数字 = *页面->children().back();
-    EXPECT_EQ(数字.GetComponent<engine::Text>()->text(), "1000");
-    EXPECT_FALSE(数字.GetComponent<engine::Text>()->raycastTarget) << "numbers must not catch taps on the boss";
+    ASSERT_EQ(数字.size(), 1u);
+    EXPECT_EQ(数字.back().view(), "1000");
+    EXPECT_FALSE(飘字->数字批->raycastTarget) << "numbers must not catch taps on the boss";
     角色(1).是否上阵 = false;
     engine.frames(30);
-    EXPECT_EQ(scene->objectCount(), 起始);
+    EXPECT_TRUE(数字.empty());
 }
 
 }  // namespace

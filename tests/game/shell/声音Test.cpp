@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
 
 namespace {
 
@@ -46,6 +50,21 @@ TEST(声音Test, BothSoundsAreRegisteredWithTheirLengthAudibleAndUnclipped) {
         EXPECT_GT(peak, 32767 * 0.3);
         EXPECT_GT(rms, 32767 * 0.02) << "nearly silent";
     }
+    engine::SoundBank::clear();
+}
+
+// The window's start: the swish at once, the music only through the main thread's task queue, with the
+// ready call after it is in the bank.
+TEST(声音Test, BackgroundRegistrationHandsTheMusicToTheMainThread) {
+    engine::SoundBank::clear();
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+    bool 就绪 = false;
+    auto 完成 = 声音::后台注册(engine, [&] { 就绪 = engine::SoundBank::find(声音::背景音乐) != nullptr; });
+    EXPECT_NE(engine::SoundBank::find(声音::挥剑), nullptr);
+    完成.wait();
+    EXPECT_EQ(engine::SoundBank::find(声音::背景音乐), nullptr) << "registered off the main thread";
+    engine.frames(1);
+    EXPECT_TRUE(就绪);
     engine::SoundBank::clear();
 }
 

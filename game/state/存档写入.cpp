@@ -1,0 +1,310 @@
+// The save's JSON text from the record (steps 1 and 2 of the file form): keys in the order of the field
+// tables, numbers in the save form, strings with their "\uXXXX" sequences turned into characters.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Utf8.h"
+#include "game/state/存档文本.h"
+#include "game/state/数值格式.h"
+
+namespace 存档文本 {
+namespace {
+
+// The writer's output: a buffer grown by doubling and written through plain pointers, never
+// zero-filled; the text is copied into a string once at the end.
+class 输出 {
+public:
+    explicit 输出(std::size_t 初始) : 缓冲(new char[初始]), 容量(初始) {}
+
+    char* 尾(std::size_t 至少) {
+        if (长 + 至少 > 容量) {
+            const std::size_t 新容量 = (长 + 至少) * 2;
+            std::unique_ptr<char[]> 新(new char[新容量]);
+            std::memcpy(新.get(), 缓冲.get(), 长);
+            缓冲 = std::move(新);
+            容量 = 新容量;
+        }
+        return 缓冲.get() + 长;
+    }
+    void 前进(std::size_t n) { 长 += n; }
+    void append(const char* p, std::size_t n) {
+        std::memcpy(尾(n), p, n);
+        长 += n;
+    }
+    void append(const char* b, const char* e) { append(b, static_cast<std::size_t>(e - b)); }
+    void operator+=(char c) { *尾(1) = c, ++长; }
+    void operator+=(std::string_view s) { append(s.data(), s.size()); }
+    std::size_t 大小() const { return 长; }
+    std::string 取出() const { return std::string(缓冲.get(), 长); }
+
+private:
+    std::unique_ptr<char[]> 缓冲;
+    std::size_t 容量;
+    std::size_t 长 = 0;
+};
+
+// A record's keys as written, `"名称":` with the separating ',' in front of all but the first, each
+// in a fixed slot so that copying one is a few fixed-size moves.
+struct 键槽 {
+    static constexpr std::size_t 宽 = 64;
+    char 字[宽] = {};
+    std::size_t 长 = 0;
+};
+
+template <class T>
+const auto& 键表() {
+    static const auto 表 = [] {
+        constexpr auto 字段们 = T::字段表();
+        std::array<键槽, std::tuple_size_v<decltype(字段们)>> 槽{};
+        std::size_t i = 0;
+        std::apply(
+            [&](const auto&... f) {
+                auto 填 = [&](std::string_view 名) {
+                    std::string t = (i ? "," : "") + std::string("\"") + std::string(名) + "\":";
+                    if (t.size() > 键槽::宽) std::abort();  // a field name longer than any the game has
+                    std::memcpy(槽[i].字, t.data(), t.size());
+                    槽[i].长 = t.size();
+                    ++i;
+                };
+                (填(f.名称), ...);
+            },
+            字段们);
+        return 槽;
+    }();
+    return 表;
+}
+
+int 十六进制(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code of a "\uXXXX" at s[i], or -1.
+int 转义码(std::string_view s, std::size_t i) {
+    if (i + 6 > s.size() || s[i] != '\\' || (s[i + 1] != 'u' && s[i + 1] != 'U')) return -1;
+    int v = 0;
+    for (std::size_t k = i + 2; k < i + 6; ++k) {
+        const int h = 十六进制(s[k]);
+        if (h < 0) return -1;
+        v = v * 16 + h;
+    }
+    return v;
+}
+
+// Appends one character of a string value. The game's own texts never hold '"', '\' or control
+// characters; should one appear it is escaped so that the file stays readable JSON.
+void 写字符(输出& o, char32_t cp) {
+    switch (cp) {
+        case '"': o += "\\\""; return;
+        case '\\': o += "\\\\"; return;
+        case '\b': o += "\\b"; return;
+        case '\f': o += "\\f"; return;
+        case '\n': o += "\\n"; return;
+        case '\r': o += "\\r"; return;
+        case '\t': o += "\\t"; return;
+        default: break;
+    }
+    if (cp < 0x20) {
+        static constexpr char 数字[] = "0123456789abcdef";
+        o += "\\u00";
+        o += 数字[cp >> 4];
+        o += 数字[cp & 15];
+        return;
+    }
+    engine::utf8::append(o, cp);
+}
+
+// A string value: "\uXXXX" sequences in the text become their characters (step 2 of the file form),
+// bytes that are not UTF-8 become U+FFFD, and the text stands between quotes unescaped.
+void 写字符串(输出& o, std::string_view s) {
+    o += '"';
+    const auto* base = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = base + s.size();
+    std::size_t i = 0;
+    while (i < s.size()) {
+        // Copy the longest run that stands as it is: printable ASCII other than '"' and '\', and
+        // well-formed multi-byte characters.
+        const std::size_t 起 = i;
+        while (i < s.size()) {
+            const unsigned char b = base[i];
+            if (b >= 0x20 && b < 0x80 && b != '"' && b != '\\') {
+                ++i;
+            } else if (b >= 0x80) {
+                char32_t cp;
+                const int n = engine::utf8::decode(base + i, end, cp);
+                if (n == 0) break;
+                i += static_cast<std::size_t>(n);
+            } else {
+                break;
+            }
+        }
+        o.append(s.data() + 起, i - 起);
+        if (i >= s.size()) break;
+        const unsigned char b = base[i];
+        if (b == '\\') {
+            const int u = 转义码(s, i);
+            if (u >= 0) {
+                i += 6;
+                char32_t cp = static_cast<char32_t>(u);
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    const int lo = 转义码(s, i);
+                    if (lo >= 0xDC00 && lo <= 0xDFFF) {
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (static_cast<char32_t>(lo) - 0xDC00);
+                        i += 6;
+                    } else {
+                        cp = 0xFFFD;
+                    }
+                } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                    cp = 0xFFFD;
+                }
+                写字符(o, cp);
+                continue;
+            }
+            写字符(o, '\\');
+            ++i;
+        } else if (b >= 0x80) {
+            写字符(o, 0xFFFD);  // not UTF-8
+            ++i;
+        } else {
+            写字符(o, b);
+            ++i;
+        }
+    }
+    o += '"';
+}
+
+// The largest double that the 15-digit form can write without reading back as an overflow.
+constexpr double 最大可写 = 1.79769313486231E+308;
+
+void 写值(输出& o, double v) {
+    if (std::isnan(v)) {
+        // No number stands for NaN; null reads back as "missing", i.e. the constructor value.
+        o += "null";
+        return;
+    }
+    if (std::fabs(v) > 最大可写) v = std::signbit(v) ? -最大可写 : 最大可写;
+    char* p = o.尾(48);
+    o.前进(static_cast<std::size_t>(数值格式::写存档(p, v) - p));
+}
+
+void 写值(输出& o, int v) {
+    char* p = o.尾(16);
+    o.前进(static_cast<std::size_t>(std::to_chars(p, p + 16, v).ptr - p));
+}
+
+void 写值(输出& o, bool v) { o += v ? std::string_view("true") : std::string_view("false"); }
+void 写值(输出& o, const std::string& v) { 写字符串(o, v); }
+
+void 写值(输出& o, const 日期时间& v) {
+    o += '"';
+    o += v.文本();
+    o += '"';
+}
+
+template <class T>
+concept 有字段表 = requires { T::字段表(); };
+
+template <有字段表 T>
+void 写值(输出& o, const T& r);
+
+template <class T>
+void 写值(输出& o, const std::vector<T>& v) {
+    o += '[';
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i) o += ',';
+        写值(o, v[i]);
+    }
+    o += ']';
+}
+
+template <class T>
+void 写值(输出& o, const std::map<std::string, T>& m) {
+    o += '{';
+    bool 首 = true;
+    for (const auto& [k, v] : m) {
+        if (!首) o += ',';
+        首 = false;
+        写字符串(o, k);
+        o += ':';
+        写值(o, v);
+    }
+    o += '}';
+}
+
+template <有字段表 T>
+void 写值(输出& o, const T& r) {
+    static constexpr auto 表 = T::字段表();
+    const auto& 键 = 键表<T>();
+    o += '{';
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... 字段们) {
+            auto 写一个 = [&](const auto& f) {
+                char* d = o.尾(键槽::宽);
+                std::memcpy(d, 键[i].字, 键槽::宽);
+                o.前进(键[i].长);
+                ++i;
+                写值(o, r.*(f.成员));
+            };
+            (写一个(字段们), ...);
+        },
+        表);
+    o += '}';
+}
+
+}  // namespace
+
+std::string 写JSON(const 基础& 记录) {
+    // Start from the size of the last save written on this thread: saves grow slowly.
+    static thread_local std::size_t 上次 = 8192;
+    输出 o(上次 + 上次 / 4);
+    写值(o, 记录);
+    上次 = o.大小();
+    return o.取出();
+}
+
+std::string 还原转义(std::string_view s) {
+    std::string o;
+    o.reserve(s.size());
+    std::u16string 单元;
+    for (std::size_t i = 0; i < s.size();) {
+        const int u = 转义码(s, i);
+        if (u < 0) {
+            o += s[i++];
+            continue;
+        }
+        // A run of escapes may spell a surrogate pair; lone surrogates become U+FFFD.
+        单元.clear();
+        while (i < s.size()) {
+            const int v = 转义码(s, i);
+            if (v < 0) break;
+            单元 += static_cast<char16_t>(v);
+            i += 6;
+        }
+        for (std::size_t k = 0; k < 单元.size(); ++k) {
+            const char16_t a = 单元[k];
+            if (a >= 0xD800 && a <= 0xDBFF && k + 1 < 单元.size() && 单元[k + 1] >= 0xDC00 && 单元[k + 1] <= 0xDFFF) {
+                engine::utf8::append(o, 0x10000 + ((char32_t(a) - 0xD800) << 10) + (char32_t(单元[k + 1]) - 0xDC00));
+                ++k;
+            } else if (a >= 0xD800 && a <= 0xDFFF) {
+                engine::utf8::append(o, 0xFFFD);
+            } else {
+                engine::utf8::append(o, a);
+            }
+        }
+    }
+    return o;
+}
+
+}  // namespace 存档文本

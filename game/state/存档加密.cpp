@@ -1,0 +1,92 @@
+// The save's scramble (step 3 of the file form): every UTF-16 code unit XORed with a unit of the key.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Utf8.h"
+#include "game/state/存档文本.h"
+
+namespace 存档文本 {
+
+std::u16string 加密(std::u16string_view 文本, std::u16string_view 键) {
+    std::u16string o(文本);
+    if (键.empty()) return o;
+    for (std::size_t i = 0; i < o.size(); ++i) o[i] = static_cast<char16_t>(o[i] ^ 键[i % 键.size()]);
+    return o;
+}
+
+std::optional<std::string> 加密(std::string_view 文本, const 秘钥& k) {
+    bool 低位 = true;
+    for (char16_t c : k) 低位 = 低位 && c < 0x80;
+    if (!低位) {
+        // A key with high units may turn characters into surrogates: go through UTF-16 and check.
+        if (engine::utf8::firstInvalid(文本) != std::string_view::npos) return std::nullopt;
+        return engine::utf8::toUtf8(加密(std::u16string_view(engine::utf8::toUtf16(文本)), std::u16string_view(k.data(), k.size())));
+    }
+    // Units below 0x80 change only the low seven bits of a code unit, so every character keeps its
+    // UTF-8 length and no unit becomes a surrogate (nor an overlong form): the bytes are rewritten in
+    // place. The low seven bits of a character in the basic plane are the last byte's six bits and
+    // the lowest bit of the byte before it.
+    std::string o(文本);
+    auto* p = reinterpret_cast<unsigned char*>(o.data());
+    auto* const end = p + o.size();
+    std::size_t 位 = 0;
+    // Eight ASCII bytes at a time: the key bytes for positions 位 .. 位+7, as one word each.
+    std::array<std::uint64_t, 7> 模式{};
+    for (std::size_t j = 0; j < 7; ++j) {
+        unsigned char 字节[8];
+        for (std::size_t t = 0; t < 8; ++t) 字节[t] = static_cast<unsigned char>(k[(j + t) % 7]);
+        std::memcpy(&模式[j], 字节, 8);
+    }
+    while (p < end) {
+        if (end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                w ^= 模式[位];
+                std::memcpy(p, &w, 8);
+                p += 8;
+                位 = 位 == 6 ? 0 : 位 + 1;  // (位 + 8) mod 7
+                continue;
+            }
+        }
+        const unsigned b = *p;
+        const unsigned c = k[位];
+        if (++位 == 7) 位 = 0;
+        if (b < 0x80) {
+            *p++ = static_cast<unsigned char>(b ^ c);
+            continue;
+        }
+        const std::ptrdiff_t 余 = end - p;
+        if (b >= 0xC2 && b <= 0xDF && 余 >= 2 && (p[1] & 0xC0) == 0x80) {
+            p[0] = static_cast<unsigned char>(p[0] ^ (c >> 6));
+            p[1] = static_cast<unsigned char>(p[1] ^ (c & 0x3F));
+            p += 2;
+            continue;
+        }
+        if (b >= 0xE0 && b <= 0xEF && 余 >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80 &&
+            !(b == 0xE0 && p[1] < 0xA0) && !(b == 0xED && p[1] >= 0xA0)) {
+            p[1] = static_cast<unsigned char>(p[1] ^ (c >> 6));
+            p[2] = static_cast<unsigned char>(p[2] ^ (c & 0x3F));
+            p += 3;
+            continue;
+        }
+        // Outside the basic plane: two code units, two key positions.
+        char32_t cp;
+        if (engine::utf8::decode(p, end, cp) != 4) return std::nullopt;
+        const unsigned c2 = k[位];
+        if (++位 == 7) 位 = 0;
+        const char16_t hi = static_cast<char16_t>((0xD800 + ((cp - 0x10000) >> 10)) ^ c);
+        const char16_t lo = static_cast<char16_t>((0xDC00 + ((cp - 0x10000) & 0x3FF)) ^ c2);
+        cp = 0x10000 + ((char32_t(hi) - 0xD800) << 10) + (char32_t(lo) - 0xDC00);
+        p[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
+        p[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
+        p[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+        p[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+        p += 4;
+    }
+    return o;
+}
+
+}  // namespace 存档文本
