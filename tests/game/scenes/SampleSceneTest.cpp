@@ -110,6 +110,7 @@ const std::set<std::pair<std::string, std::string>> 不必接 = {
     {"混沌之气", "按钮文本"},           // looked up under the upgrade button on start (checked below)
     {"混沌之气", "升级需要的混沌之气"},  // looked up under its label object on start (checked below)
     {"shoushang", "角色受伤"},          // the hurt animation is the boss's, played by zhandou
+    {"功能锁", "页签"},                 // only the locked tabs have one, the locked buttons none
 };
 
 /// The class name of a component as its header writes it.
