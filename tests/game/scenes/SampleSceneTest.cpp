@@ -156,6 +156,7 @@ TEST_F(主场景测试, 组件字段全部接好) {
     // Components the screens hold more than once; every other one appears once.
     const std::map<std::string, int> 多个 = {
         {"juese0", yongbing::英雄上限},  // one card per hero the roster may hold
+        {"空卡片", yongbing::英雄上限},  // the empty look of each hero card
         {"zhuangbei", zhuangbei::装备上限},  // one slot card per item the bag may hold
         {"功能锁", 4},  // the hero and equipment tabs, the refining and dungeon buttons
     };
