@@ -20,3 +20,14 @@ function(guaji_sources out)
   endforeach()
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
+
+# Collects the sources of every folder below `dir` (relative to the source root), so a new subsystem
+# folder needs no entry here; paths matching the optional EXCLUDE regex are left out.
+function(guaji_sources_below out dir)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER found EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,13 @@
 namespace engine {
 
 RectTransform& Component::transform() const { return owner_->transform(); }
+
+void Component::reportUnwired(std::string_view name) const {
+    if (std::find(unwired_.begin(), unwired_.end(), name) != unwired_.end()) return;
+    unwired_.emplace_back(name);
+    const std::string where = owner_ ? owner_->path() : std::string("?");
+    Debug::Log(where + ": " + std::string(name) + " is not wired");
+}
 
 bool Component::isActiveAndEnabled() const { return enabled && !destroyed_ && owner_->activeInHierarchy(); }
 

@@ -19,7 +19,9 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -84,6 +86,16 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
+    /// Whether a field the scene should have filled (a widget, a reference) is set. The first time a
+    /// component finds one of its fields empty it logs "<object path>: <field> is not wired" (once
+    /// per component and field, not every frame), so a screen that forgot a widget is noticed.
+    template <class P>
+    bool wired(const P& field, std::string_view name) const {
+        if (field) return true;
+        reportUnwired(name);
+        return false;
+    }
+
     // Engine bookkeeping.
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -97,6 +109,7 @@ private:
     void schedule(MethodKey key, std::function<void()> call, double delay, double period, std::string name);
     void cancel(const MethodKey& key, bool all);
     bool invoking(const MethodKey& key) const;
+    void reportUnwired(std::string_view name) const;
 
     GameObject* owner_ = nullptr;
     bool awoken_ = false;
@@ -105,6 +118,7 @@ private:
     bool noFixedUpdate_ = false;
     bool noUpdate_ = false;
     std::uint64_t serial_ = 0;  ///< creation order within the scene
+    mutable std::vector<std::string> unwired_;  ///< fields already reported empty
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // Refused purchases change nothing and write their message into the panel's own result line; the only
 // prompt-line message is the one of the locked panel. When the component goes, the totals return to 0,
 // so a new start sees zero totals until its first computation, as the first start did.
+// Its screen is built by game/scenes/灵气界面.cpp (`灵气界面::构建`).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // running for as long as it lives. Levels are bought with gold and, from 灵品 on, with qi of the grade
 // below. The panel shows the array selected by the first of the six toggles that is on; the emblems
 // turn slowly.
+// Its screen is built by game/scenes/灵气界面.cpp (`灵气界面::构建`).
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 //
 // The scene holds one, on an object that stays active (the totals must follow the items whether or not
 // the equipment page is shown).
+// Its screen is built by game/scenes/装备宝箱.cpp (装备宝箱::构建装备加成).
 #pragma once
 
 #include "engine/core/Component.h"

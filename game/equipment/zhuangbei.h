@@ -11,6 +11,7 @@
 // As a slot card it refreshes itself and the page's shared labels every frame: the item at its slot
 // index (its object's name) in the list chosen by the kind toggles, or the chest panel while the chest
 // tab is on. The chest half with its tables and the slot-card half are both in zhuangbei.cpp.
+// Its screen is built by game/scenes/装备界面.cpp (`装备界面::构建`).
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // The comparison card, shown with the detail card: it compares the tapped item with the equipped item
 // of the same kind, stat by stat (the sums of affix codes 0 to 5), one row each with a text and an
 // arrow icon in green (more), red (less) or white (equal). Its frame update does nothing.
+// Its screen is built by game/scenes/装备界面.cpp (`装备界面::构建`).
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 // button. It remembers which item it shows (kind name and index) until it is opened again; selling
 // uses that and hides the card at once, since the index means nothing once the list has changed. Its
 // frame update does nothing.
+// Its screen is built by game/scenes/装备界面.cpp (`装备界面::构建`).
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // picture, its name and every affix line in the item's quality colour. It is shown by moving it onto
 // `中心位置` and hidden by a tap anywhere, which moves it 4000 units to the left; it keeps what it shows
 // until the next item fills it. Its frame update does nothing.
+// Its screen is built by game/scenes/装备界面.cpp (`装备界面::构建`).
 #pragma once
 
 #include <string>

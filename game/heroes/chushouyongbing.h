@@ -3,6 +3,7 @@
 // (the heroes behind it move up one place) and the first damage-tally entry with its name, and pays the
 // refund; cancelling changes nothing. Any hero may be sold, the main hero and deployed heroes included.
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
+// Its screen is built by game/scenes/英雄界面.cpp (`英雄界面::构建`).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -10,6 +10,7 @@
 // Every frame while a hero is selected the prices and labels are recomputed from the save record; the
 // buttons recompute them too before they act, so a press always pays the price of the hero's state at
 // that moment, and refresh them after, so the labels and the buttons' enabled state follow at once.
+// Its screen is built by game/scenes/升级面板.cpp (`升级面板::构建`).
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 // reward: neither checked nor charged, growth basis as on the beast-meat path). The roster cap of 20
 // heroes is checked before the price, whatever the tag.
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
+// Its screen is built by game/scenes/英雄界面.cpp (`英雄界面::构建`).
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // The mover of one floating damage number: rises straight up every frame and destroys its own object
 // once its lifetime is over (scheduled when it starts, so the spawner sets both fields first).
+// Its screen is built by game/scenes/英雄列表.cpp (the floating-number template of 英雄列表::构建伤害数字).
 #pragma once
 
 #include "engine/core/Component.h"

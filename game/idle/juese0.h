@@ -3,6 +3,7 @@
 // scheduler, every card adds 0.02 s per fixed step to its own timer and attacks the boss through
 // zhandou::Bosskouxue once the timer reaches the hero's effective attack interval, then tries the hero's
 // skills. Card 0 always shows the main hero, who can be neither sold nor withdrawn.
+// Its screen is built by game/scenes/英雄列表.cpp (`英雄列表::构建`).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,6 +1,7 @@
 // The damage statistics panel: every hero that has hit the boss since the game started with its
 // accumulated damage, highest first. It sorts zhandou's tally on every fixed step, whether the panel is shown
 // or not, and prints again the lines whose entry changed.
+// Its screen is built by game/scenes/英雄列表.cpp (英雄列表::构建伤害统计).
 #pragma once
 
 #include <string>

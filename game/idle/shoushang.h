@@ -4,6 +4,7 @@
 // low-cost mode.
 //
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
+// Its screen is built by game/scenes/英雄列表.cpp (英雄列表::构建伤害数字).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -4,6 +4,7 @@
 // lives entirely in the save record, so a restarted game shows the same boss.
 //
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
+// Its screen is built by game/scenes/角色界面.cpp (`角色界面::构建`).
 #pragma once
 
 #include <string>

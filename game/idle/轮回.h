@@ -1,5 +1,6 @@
 // The reincarnation button of the main screen and its confirmation: the button asks through the notice
 // dialog, the dialog's confirm button performs zhandou's reincarnation.
+// Its screen is built by game/scenes/角色界面.cpp (`角色界面::构建`).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -155,15 +155,15 @@ engine::Text& 数值行(GameObject& parent, const std::string& name, Vector3 at,
 功能锁& 锁(GameObject& widget, Vector2 size, bool 基础::*flag, engine::Text* caption, engine::Toggle* toggle) {
     auto& lock = widget.AddComponent<功能锁>();
     lock.开放 = flag;
-    lock.文字 = caption;
+    接(lock, &功能锁::文字, caption);
     lock.页签 = toggle;
     if (caption) lock.开放色 = caption->color();
     lock.锁定色 = 主题::色::锁定文字;
-    lock.锁图标 = &图标(widget, "锁", {-size.x / 2 + 26, size.y / 2 - 26, 0}, {40, 40}, 美术资源::路径::锁).gameObject();
+    接(lock, &功能锁::锁图标, &图标(widget, "锁", {-size.x / 2 + 26, size.y / 2 - 26, 0}, {40, 40}, 美术资源::路径::锁).gameObject());
     auto& badge = 色块(widget, "新", {size.x / 2 - 24, size.y / 2 - 24, 0}, {44, 44}, 主题::色::新标记);
     badge.raycastTarget = false;
     标签(badge.gameObject(), "文字", {}, {44, 44}, "新", {.字号 = 主题::字号::注});
-    lock.新标记 = &badge.gameObject();
+    接(lock, &功能锁::新标记, &badge.gameObject());
     lock.新标记->SetActive(false);
     return lock;
 }

@@ -7,6 +7,7 @@
 // content switched on, so the components on them wake with the scene (the shop opens chests and recruits
 // heroes through them before their pages were ever opened); the bar's Start then switches off the
 // contents of the pages not shown.
+// Its screen is built by game/scenes/页签栏.cpp (`页签栏::构建`).
 #pragma once
 
 #include <array>

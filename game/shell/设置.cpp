@@ -21,15 +21,15 @@ void 换图标(engine::Toggle* 开关, const char* 路径) {
 
 // Runs after every Awake, so the save store has already loaded the record.
 void 设置::Start() {
-    if (背景音乐选中框) 背景音乐选中框->onValueChanged.AddListener([this](bool on) { 背景音乐选中框触发(on); });
-    if (背景音效选中框) 背景音效选中框->onValueChanged.AddListener([this](bool on) { 音效图片选中框触发(on); });
-    if (低损耗模式选中框) 低损耗模式选中框->onValueChanged.AddListener([this](bool on) { 低损耗模式触发(on); });
+    if (wired(背景音乐选中框, "背景音乐选中框")) 背景音乐选中框->onValueChanged.AddListener([this](bool on) { 背景音乐选中框触发(on); });
+    if (wired(背景音效选中框, "背景音效选中框")) 背景音效选中框->onValueChanged.AddListener([this](bool on) { 音效图片选中框触发(on); });
+    if (wired(低损耗模式选中框, "低损耗模式选中框")) 低损耗模式选中框->onValueChanged.AddListener([this](bool on) { 低损耗模式触发(on); });
     const 基础& 数据 = 全局数据::数据;
-    if (背景音乐) {
+    if (wired(背景音乐, "背景音乐")) {
         背景音乐->setMute(!数据.背景音乐是否开启);
         背景音乐->setVolume(static_cast<float>(数据.背景音乐大小));
     }
-    if (背景音效) {
+    if (wired(背景音效, "背景音效")) {
         背景音效->setMute(!数据.背景音效是否开启);
         背景音效->setVolume(static_cast<float>(数据.背景音效大小));
     }
@@ -37,12 +37,12 @@ void 设置::Start() {
 
 void 设置::音乐图标与静音(bool 开) {
     换图标(背景音乐选中框, 开 ? 音乐开图标 : 音乐关图标);
-    if (背景音乐) 背景音乐->setMute(!开);
+    if (wired(背景音乐, "背景音乐")) 背景音乐->setMute(!开);
 }
 
 void 设置::音效图标与静音(bool 开) {
     换图标(背景音效选中框, 开 ? 音效开图标 : 音效关图标);
-    if (背景音效) 背景音效->setMute(!开);
+    if (wired(背景音效, "背景音效")) 背景音效->setMute(!开);
 }
 
 void 设置::背景音乐选中框触发(bool arg0) {
@@ -61,15 +61,15 @@ void 设置::低损耗模式触发(bool arg0) {
 }
 
 void 设置::背景音乐滑动条滑动() {
-    if (!背景音乐滑动条) return;
+    if (!wired(背景音乐滑动条, "背景音乐滑动条")) return;
     全局数据::数据.背景音乐大小 = 背景音乐滑动条->value();
-    if (背景音乐) 背景音乐->setVolume(背景音乐滑动条->value());
+    if (wired(背景音乐, "背景音乐")) 背景音乐->setVolume(背景音乐滑动条->value());
 }
 
 void 设置::背景音效滑动条滑动() {
-    if (!背景音效滑动条) return;
+    if (!wired(背景音效滑动条, "背景音效滑动条")) return;
     全局数据::数据.背景音效大小 = 背景音效滑动条->value();
-    if (背景音效) 背景音效->setVolume(背景音效滑动条->value());
+    if (wired(背景音效, "背景音效")) 背景音效->setVolume(背景音效滑动条->value());
 }
 
 // Switches and sliders are set without their handlers: the handlers would only store back what was just
@@ -79,21 +79,21 @@ void 设置::显示按钮() {
     const 基础& 数据 = 全局数据::数据;
     音乐图标与静音(数据.背景音乐是否开启);
     音效图标与静音(数据.背景音效是否开启);
-    if (背景音乐选中框) 背景音乐选中框->SetIsOnWithoutNotify(数据.背景音乐是否开启);
-    if (背景音效选中框) 背景音效选中框->SetIsOnWithoutNotify(数据.背景音效是否开启);
-    if (低损耗模式选中框) 低损耗模式选中框->SetIsOnWithoutNotify(数据.低损耗模式);
+    if (wired(背景音乐选中框, "背景音乐选中框")) 背景音乐选中框->SetIsOnWithoutNotify(数据.背景音乐是否开启);
+    if (wired(背景音效选中框, "背景音效选中框")) 背景音效选中框->SetIsOnWithoutNotify(数据.背景音效是否开启);
+    if (wired(低损耗模式选中框, "低损耗模式选中框")) 低损耗模式选中框->SetIsOnWithoutNotify(数据.低损耗模式);
     换图标(低损耗模式选中框, 数据.低损耗模式 ? 低损耗开图标 : 低损耗关图标);
-    if (背景音乐滑动条) 背景音乐滑动条->SetValueWithoutNotify(static_cast<float>(数据.背景音乐大小));
-    if (背景音效滑动条) 背景音效滑动条->SetValueWithoutNotify(static_cast<float>(数据.背景音效大小));
-    if (背景音乐) 背景音乐->setVolume(static_cast<float>(数据.背景音乐大小));
-    if (背景音效) 背景音效->setVolume(static_cast<float>(数据.背景音效大小));
-    if (!canvas) return;
+    if (wired(背景音乐滑动条, "背景音乐滑动条")) 背景音乐滑动条->SetValueWithoutNotify(static_cast<float>(数据.背景音乐大小));
+    if (wired(背景音效滑动条, "背景音效滑动条")) 背景音效滑动条->SetValueWithoutNotify(static_cast<float>(数据.背景音效大小));
+    if (wired(背景音乐, "背景音乐")) 背景音乐->setVolume(static_cast<float>(数据.背景音乐大小));
+    if (wired(背景音效, "背景音效")) 背景音效->setVolume(static_cast<float>(数据.背景音效大小));
+    if (!wired(canvas, "canvas")) return;
     engine::Vector3 到 = canvas->position();
     transform().setPosition({到.x, 到.y, 0});
 }
 
 void 设置::关闭按钮() {
-    if (!canvas) return;
+    if (!wired(canvas, "canvas")) return;
     engine::Vector3 到 = canvas->position();
     transform().setPosition({到.x + 6000, 到.y, transform().position().z});
 }

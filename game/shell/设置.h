@@ -4,6 +4,7 @@
 //
 // The panel is shown by moving it onto the canvas position and hidden by moving it 6000 units to the
 // right of it.
+// Its screen is built by game/scenes/设置面板.cpp (`设置面板::构建`).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -3,6 +3,7 @@
 // frame; the boss fight sets it to its tap and its own tap cooldown limits how often a tap lands.
 // Escape is the back key, which the time screen reads itself; nothing here handles it. While the screen
 // `遮挡` is shown (the dream dungeon, which covers the main screen), the keys do nothing.
+// Its screen is built by game/scenes/SampleScene.cpp (`SampleScene::构建`).
 #pragma once
 
 #include <functional>

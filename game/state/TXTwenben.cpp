@@ -12,6 +12,7 @@ void TXTwenben::OnDestroy() {
 }
 
 void TXTwenben::提示文本(const std::string& 文字, float 显示时间) {
+    if (!wired(文本, "文本")) return;
     文本->gameObject().SetActive(true);
     文本->setText(文字);
     文本->setFontSize(30);
@@ -20,6 +21,7 @@ void TXTwenben::提示文本(const std::string& 文字, float 显示时间) {
 }
 
 void TXTwenben::提示文本1(const std::string& 文字) {
+    if (!wired(文本, "文本")) return;
     文本->setText(文字);
     文本->setFontSize(30);
     文字消失::文字消失速度 = 0;
@@ -27,7 +29,7 @@ void TXTwenben::提示文本1(const std::string& 文字) {
 }
 
 void TXTwenben::FixedUpdate() {
-    if (!文本) return;
+    if (!wired(文本, "文本")) return;
     if (文本->fontSize() < 40) 文本->setFontSize(文本->fontSize() + 1);
     if (文字消失::文字消失速度 < 时间) 文字消失::文字消失速度 += 0.02;
     if (文字消失::文字消失速度 >= 时间) {

@@ -1,5 +1,6 @@
 // The prompt line: one label on which any screen shows a short message that grows a little and
 // disappears after its time. Also the game's decimal-rounding helpers.
+// Its screen is built by game/scenes/SampleScene.cpp (`SampleScene::构建`).
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 // through an atomic replace, keeping the previous good copy as Save.data.bak. A save that cannot be read
 // is kept aside as Save.data.broken-<date>-<time>, never overwritten, and the player is told. A record
 // without any hero (an edited save) gets the main hero a new game starts with, and the player is told.
+// Its screen is built by game/scenes/SampleScene.cpp (`SampleScene::构建`).
 #pragma once
 
 #include <memory>

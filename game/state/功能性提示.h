@@ -1,5 +1,6 @@
 // The notice dialog: a modal panel with a title, a message, up to three amounts and an optional
 // confirm button. Shown by moving it onto the screen centre, hidden by moving it far to the right.
+// Its screen is built by game/scenes/提示框.cpp (`提示框::构建`).
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -51,6 +52,23 @@ TEST_F(提示对话框, 退出移到中央右侧五千) {
     dialog->transform().localPosition.y = 900;
     dialog->退出();
     EXPECT_EQ(dialog->transform().position(), (engine::Vector3{5540, 900, 7}));
+}
+
+// A dialog a screen forgot to wire does nothing with the missing widgets and says so once per field,
+// not on every notice.
+class 未接的提示对话框 : public test_support::EngineFixture {};
+
+TEST_F(未接的提示对话框, 未接的控件只记一次) {
+    auto& o = scene->createObject("功能性提示");
+    auto& dialog = o.AddComponent<功能性提示>();
+    dialog.文本标题 = &o.createChild("标题").AddComponent<engine::Text>();
+    test_support::LogCapture log;
+    for (int i = 0; i < 3; ++i) dialog.奖励提示(false, "标题", "内容", "1", "2", "3");
+    dialog.退出();
+    EXPECT_EQ(dialog.文本标题->text(), "标题");
+    for (const char* field : {"canvas", "文本组件", "确定轮回", "兽肉文本", "魂晶文本", "钻石文本"})
+        EXPECT_EQ(log.count(std::string("功能性提示: ") + field + " is not wired"), 1) << field;
+    EXPECT_EQ(log.count("文本标题"), 0);
 }
 
 }  // namespace

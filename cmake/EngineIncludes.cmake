@@ -1,0 +1,21 @@
+# Fails when a source under ROOT includes a file through a parent folder ("..") or names a game header
+# ("game/..."): the engine reaches nothing outside engine/. Run as `cmake -DROOT=<folder> -P EngineIncludes.cmake`;
+# the build runs it over engine/ before compiling the engine.
+if(NOT ROOT)
+  message(FATAL_ERROR "EngineIncludes.cmake: ROOT is not set")
+endif()
+file(GLOB_RECURSE sources ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc ${ROOT}/*.inl)
+set(bad)
+foreach(source ${sources})
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "[\"<][^\">]*\\.\\.[/\\\\]" OR line MATCHES "[\"<]game/")
+      file(RELATIVE_PATH where ${ROOT} ${source})
+      list(APPEND bad "  ${where}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "The engine may not include game code or anything through '..':\n${text}")
+endif()
