@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
         say(error);
         return kBadOption;
     }
-    // Listing the screen only looks: it reads the save but writes nothing.
     if (!options->adFail.empty()) 运行设置::设定广告失败(options->adFail);
+    // Listing the screen only looks: it reads the save but writes nothing.
     if (options->listObjects) savs::只读 = true;
     if (options->seed)
         engine::Random::seed(*options->seed);
