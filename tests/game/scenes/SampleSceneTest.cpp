@@ -120,11 +120,8 @@ const std::set<std::pair<std::string, std::string>> 不必接 = {
 /// Dream-dungeon fields its builders do not fill yet: the dungeon's pages are still being finished (its
 /// second part). Each must be wired by a row or removed from its component; the list only shrinks.
 const std::map<std::string, std::set<std::string>> 尚未接线 = {
-    {"SuiJi", {"随机事件一按钮", "随机事件二按钮", "触发事件"}},
-    {"ShanDian", {"出售技能一", "出售技能二", "出售技能三", "出售技能四", "神秘礼包", "额外出售技能一", "额外出售技能二", "额外出售技能三", "额外出售技能四", "额外神秘礼包", "攻击力物体", "防御物体", "生命值物体", "增加攻击速度物体", "减少攻击速度物体", "商品说明文本", "魂力文本", "购买按钮"}},
     {"Yuan", {"事件", "线预制体"}},
     {"ChaKan", {"显示的预制体"}},
-    {"XiuXI", {"触发事件", "恢复生命值按钮", "增加攻击力按钮", "增加生命值按钮", "增加防御力按钮"}},
     {"FuBenZaiRu", {"预制体数组"}},
     {"ZhanDou", {"预制体数组"}},
 };
