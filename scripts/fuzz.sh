@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzzers of the `clang` preset (build it first: cmake --preset clang && cmake --build --preset clang).
 #   bash scripts/fuzz.sh [SECONDS] [NAME...]     SECONDS per fuzzer (default 600), NAME among save_text,
-#                                                script, savetool_json (default: all)
+#                                                script, savetool_json, time_reply, announce_reply
+#                                                (default: all)
 # Each starts from its seeds in fuzz/corpus/NAME and keeps what it learns in build/clang/fuzz-corpus/NAME
 # (the seeds in the repository stay as they are). A finding stops the run with status 1 and is kept in
 # build/clang/fuzz-findings/; turn it into a case of the normal tests. One line per fuzzer says how
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 names=("$@")
-if [ ${#names[@]} -eq 0 ]; then names=(save_text script savetool_json); fi
+if [ ${#names[@]} -eq 0 ]; then names=(save_text script savetool_json time_reply announce_reply); fi
 build=build/clang
 mkdir -p "$build/fuzz-findings"
 for name in "${names[@]}"; do

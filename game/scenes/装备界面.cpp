@@ -43,7 +43,6 @@ constexpr float 主区宽 = 1040;
 constexpr float 卡片宽 = 1000;
 constexpr float 卡片高 = 170;
 constexpr float 卡片间距 = 12;
-constexpr float 滚动条宽 = 24;
 
 namespace 色 = 主题::色;
 namespace 字号 = 主题::字号;
