@@ -13,6 +13,7 @@
 #include "game/state/基础.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/梦境存档.h"
 
 namespace {
 
@@ -28,17 +29,6 @@ const std::string 随机 = 根 + "随机事件/";
 const std::string 商店 = 根 + "商店事件/";
 const std::string 胜利 = 根 + "战斗事件/战斗成功页面/";
 
-基础 存档() {
-    基础 r = 基础::新存档(*日期时间::从日期(2025, 6, 1, 12));
-    r.关卡 = r.通关最大关卡数 = 20;
-    r.英雄是否开放 = r.装备是否开放 = r.炼妖是否开放 = r.梦境副本是否开放 = true;
-    r.新手教程 = 9;
-    r.低损耗模式 = true;
-    r.角色[0].成长值 = 200;
-    r.角色[0].技能一 = r.角色[0].技能二 = r.角色[0].技能三 = -1;
-    return r;
-}
-
 bool 可点(const std::string& out, const std::string& path) {
     const auto lines = printedLines(out, path);
     return !lines.empty() && lines.back().find("noninteractable") == std::string::npos;
@@ -46,7 +36,7 @@ bool 可点(const std::string& out, const std::string& path) {
 
 TEST(梦境事件脚本, 窗口里休息打赢战斗选卡奇遇和商店) {
     TempDir dir;
-    writeFile(dir.file("Save.data"), 存档文本::编码存档(存档()));
+    writeFile(dir.file("Save.data"), 存档文本::编码存档(test_support::梦境存档()));
     const std::string 卡 = 根 + "入口页/英雄列表/内容/坐标标识/英雄卡0/";
     const std::string s = "wait 0.1\n"
                           "click Canvas/角色界面/角色界面1/梦境副本按钮\n"

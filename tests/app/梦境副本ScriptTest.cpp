@@ -12,6 +12,7 @@
 #include "game/state/基础.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/梦境存档.h"
 
 namespace {
 
@@ -26,22 +27,9 @@ const std::string 根 = 根路径 + "/";
 const std::string 节点 = 根 + "FuBen/地图/内容/节点/";
 const std::string 战斗页 = 根 + "战斗事件/";
 
-/// Stage 20 with the dungeon open and a main hero of growth 200 without idle skills; low-cost mode keeps
-/// the idle fight from drawing floating numbers, so the seed alone decides the map.
-基础 存档() {
-    基础 r = 基础::新存档(*日期时间::从日期(2025, 6, 1, 12));
-    r.关卡 = r.通关最大关卡数 = 20;
-    r.英雄是否开放 = r.装备是否开放 = r.炼妖是否开放 = r.梦境副本是否开放 = true;
-    r.新手教程 = 9;
-    r.低损耗模式 = true;
-    r.角色[0].成长值 = 200;
-    r.角色[0].技能一 = r.角色[0].技能二 = r.角色[0].技能三 = -1;
-    return r;
-}
-
 TEST(梦境副本脚本, 窗口里进入副本打赢一场战斗再退出) {
     TempDir dir;
-    writeFile(dir.file("Save.data"), 存档文本::编码存档(存档()));
+    writeFile(dir.file("Save.data"), 存档文本::编码存档(test_support::梦境存档()));
     const std::string 卡 = 根 + "入口页/英雄列表/内容/坐标标识/英雄卡0/";
     writeFile(dir.file("副本.txt"), "wait 0.1\n"
                                     "click Canvas/角色界面/角色界面1/梦境副本按钮\n"
