@@ -24,7 +24,7 @@ if [ "${GUAJI_SKIP_SANITIZERS:-0}" != "1" ]; then
   cmake --preset asan
   cmake --build --preset asan
   ctest --preset asan  # sanitizer options and leak suppressions come with the preset
-  # The hand-overs between threads (the background save writer, tasks posted to the main thread, the HTTP
+  # The hand-overs between threads (the preset compiles only these tests: the background save writer, tasks posted to the main thread, the HTTP
   # request and the time component abandoning it, the loading scene's announcement receiver) under the
   # thread sanitizer. The fork-and-kill tests stay out: forking a sanitized threaded process is not what
   # they test.
