@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test; then a short
-# kill -9 soak, the clang build with its fuzzers (a short run each) and the same seeded run on both
-# compilers; then the tests again under the address and undefined-behaviour sanitizers, and the thread
-# hand-overs under the thread sanitizer.
+# kill -9 soak; then the clang build under the address and undefined-behaviour sanitizers, which runs
+# every test again, the fuzzers (a short run each) and the same seeded run as the g++ build; and the
+# thread hand-overs under the thread sanitizer.
 # Set GUAJI_SKIP_SANITIZERS=1 to run the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,16 +14,13 @@ ctest --preset ci
 bash scripts/soak.sh 30  # 1,000 rounds by hand: bash scripts/soak.sh
 
 if [ "${GUAJI_SKIP_SANITIZERS:-0}" != "1" ]; then
-  # One clang build (address + undefined sanitizers, fuzzer coverage) serves the fuzzers and the
-  # determinism check. Longer fuzzing by hand: bash scripts/fuzz.sh [SECONDS].
+  # One clang build (address + undefined sanitizers, fuzzer coverage) serves the sanitized tests, the
+  # fuzzers and the determinism check. Longer fuzzing by hand: bash scripts/fuzz.sh [SECONDS].
   cmake --preset clang
   cmake --build --preset clang
+  ctest --preset clang  # sanitizer options and leak suppressions come with the preset
   bash scripts/fuzz.sh 10
   bash scripts/determinism.sh build/ci/app/guaji build/clang/app/guaji build/ci/tools/savetool 7200
-
-  cmake --preset asan
-  cmake --build --preset asan
-  ctest --preset asan  # sanitizer options and leak suppressions come with the preset
   # The hand-overs between threads (the preset compiles only these tests: the background save writer, tasks posted to the main thread, the HTTP
   # request and the time component abandoning it, the loading scene's announcement receiver) under the
   # thread sanitizer. The fork-and-kill tests stay out: forking a sanitized threaded process is not what
