@@ -6,9 +6,6 @@
 
 #if GUAJI_TESTS_HAVE_X11
 #include <X11/Xlib.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -21,6 +18,7 @@
 #include <vector>
 
 #include "game/state/存档文本.h"
+#include "support/ChildProcess.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -42,38 +40,26 @@ public:
             if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
                 std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
-            pid_ = ::fork();
-            if (pid_ == 0) {
+            xvfb_.start({"Xvfb", name, "-screen", "0", "1280x1600x24", "-nolisten", "tcp"}, [] {
                 std::freopen("/dev/null", "w", stdout);
                 std::freopen("/dev/null", "w", stderr);
-                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1600x24", "-nolisten", "tcp", nullptr);
-                ::_exit(127);
-            }
+            });
             for (int i = 0; i < 100; ++i) {
                 if (Display* d = XOpenDisplay(name.c_str())) {
                     XCloseDisplay(d);
                     display_ = name;
                     break;
                 }
-                int status = 0;
-                if (::waitpid(pid_, &status, WNOHANG) == pid_) break;  // taken after all: try the next
+                if (xvfb_.exited()) break;  // taken after all: try the next
                 std::this_thread::sleep_for(50ms);
             }
-            if (display_.empty()) stop();
+            if (display_.empty()) xvfb_.stop();
         }
     }
-    ~XServer() { stop(); }
     const std::string& display() const { return display_; }
 
 private:
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-    pid_t pid_ = -1;
+    test_support::ChildProcess xvfb_;
     std::string display_;
 };
 

@@ -2,10 +2,6 @@
 // tests of the server and of the game against it. Stopped with SIGTERM when the object goes.
 #pragma once
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace test_support {
@@ -21,45 +18,28 @@ class AnnounceServer {
 public:
     /// Starts the server with `args` (after --port 0) and waits until it has printed its address.
     explicit AnnounceServer(const std::vector<std::string>& args) {
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            std::vector<char*> argv{const_cast<char*>(GUAJI_ANNOUNCE_SERVER_BINARY), const_cast<char*>("--port"),
-                                    const_cast<char*>("0")};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
+        std::vector<std::string> argv{GUAJI_ANNOUNCE_SERVER_BINARY, "--port", "0"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        process_.start(argv, [this] {
             if (!std::freopen(out_.c_str(), "w", stdout) || !std::freopen(err_.c_str(), "w", stderr)) ::_exit(126);
-            ::execv(GUAJI_ANNOUNCE_SERVER_BINARY, argv.data());
-            ::_exit(127);
-        }
+        });
         const std::string mark = "监听 127.0.0.1:";
         for (int i = 0; i < 500 && port == 0; ++i) {
             std::string text = output();
             if (auto at = text.find(mark); at != std::string::npos && text.find('\n', at) != std::string::npos) {
                 port = static_cast<std::uint16_t>(std::stoi(text.substr(at + mark.size())));
-            } else if (int status = 0; ::waitpid(pid_, &status, WNOHANG) == pid_) {  // it refused to start
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                pid_ = -1;
+            } else if (process_.exited()) {  // it refused to start
                 break;
             } else {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         }
     }
-    ~AnnounceServer() { stop(); }
     AnnounceServer(const AnnounceServer&) = delete;
     AnnounceServer& operator=(const AnnounceServer&) = delete;
 
     /// Sends SIGTERM (once) and returns the exit status, or -1 when it did not exit normally.
-    int stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            pid_ = -1;
-        }
-        return status_;
-    }
+    int stop() { return process_.stop(); }
 
     /// The server's standard output so far (its log: one line per request).
     std::string output() const { return readFile(out_); }
@@ -72,8 +52,7 @@ public:
 private:
     TempDir dir_;
     std::string out_ = dir_.file("out.txt"), err_ = dir_.file("err.txt");
-    pid_t pid_ = -1;
-    int status_ = -1;
+    ChildProcess process_;  // last: stopped before the folder with its output goes
 };
 
 }  // namespace test_support

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
+
+#include "support/ChildProcess.h"
 
 namespace test_support {
 
@@ -18,19 +18,13 @@ public:
     explicit TimeServer(const std::vector<std::string>& args = {}) {
         int fds[2];
         if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
+        std::vector<std::string> argv{GUAJI_TIME_SERVER_BINARY, "--port", "0"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        process_.start(argv, [&fds] {
             ::dup2(fds[1], STDOUT_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
-            std::vector<std::string> all{GUAJI_TIME_SERVER_BINARY, "--port", "0"};
-            all.insert(all.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (auto& a : all) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(GUAJI_TIME_SERVER_BINARY, argv.data());
-            ::_exit(127);
-        }
+        });
         ::close(fds[1]);
         out_ = fds[0];
         const std::string first = readLine(10000);
@@ -39,7 +33,7 @@ public:
             port_ = std::stoi(first.substr(colon + 1));
     }
     ~TimeServer() {
-        stop();
+        process_.stop();
         if (out_ >= 0) ::close(out_);
     }
     TimeServer(const TimeServer&) = delete;
@@ -52,16 +46,7 @@ public:
     }
 
     /// Stops the server (SIGTERM) and returns its exit status; later calls return the same.
-    int stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            pid_ = -1;
-        }
-        return status_;
-    }
+    int stop() { return process_.stop(); }
 
     /// The lines the server wrote after its first one; call after stop().
     std::vector<std::string> logLines() {
@@ -83,10 +68,9 @@ private:
         return line;
     }
 
-    pid_t pid_ = -1;
+    ChildProcess process_;
     int out_ = -1;
     int port_ = 0;
-    int status_ = -1;
 };
 
 }  // namespace test_support
