@@ -12,6 +12,7 @@
 #include "game/scenes/控件.h"
 #include "game/scenes/梦境副本界面.h"
 #include "game/scenes/提示框.h"
+#include "game/scenes/新手引导.h"
 #include "game/scenes/商店界面.h"
 #include "game/scenes/灵气界面.h"
 #include "game/scenes/礼包界面.h"
@@ -25,8 +26,12 @@
 #include "game/shell/libao.h"
 #include "game/shell/声音.h"
 #include "game/shell/键盘操作.h"
+#include "game/startup/测试.h"
+#include "game/state/功能性提示.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/savs.h"
+#include "game/time/获取时间.h"
+#include "game/idle/juese0.h"
 
 // The canvas sits at the screen centre and is as large as the reference layout (1080 × 2340); its
 // children are drawn in creation order, so what is made later covers what was made before.
@@ -89,7 +94,7 @@ void 构建(engine::Scene& scene) {
     auto& nav = 页签栏::构建(canvas, pages);
     设置面板::构建(canvas, *声音.音乐, *声音.音效);
     const 提示框::部件 提示 = 提示框::构建(canvas);
-    离线奖励面板::构建(scene, canvas);  // over the notice dialog: a return's summary shows above its last kill
+    auto& 时间 = 离线奖励面板::构建(scene, canvas);  // over the notice dialog: a return's summary shows above its last kill
 
     const 角色界面::部件 角色 = 角色界面::构建(*pages[页签栏::角色].内容,
                                                 {.存档 = &store, .剑击声音 = 声音.音效, .确定轮回 = 提示.确定轮回});
@@ -107,9 +112,16 @@ void 构建(engine::Scene& scene) {
     // The dream dungeon covers all of the main screen while it is open.
     auto& 梦境 = 梦境副本界面::构建(canvas, *角色.战斗);
 
+    // The tutorial, over every page, panel and dialog; the save store switches its object on.
     auto& guide = canvas.createChild("新手引导");
     guide.SetActive(false);
     控件::接(store, &savs::新手引导, &guide);
+    新手引导::构建(canvas, guide,
+                   {.第一张卡片 = &角色.英雄.卡片[0]->transform(),
+                    .升级 = &角色.英雄.升级,
+                    .BOSS = 角色.BOSS点击区域,
+                    .让路 = {&提示.对话框->gameObject(), 时间.离线奖励面板}});
+    scene.createObject("测试").AddComponent<测试>();
     建提示行(canvas);
 
     auto& 键盘 = scene.createObject("键盘操作").AddComponent<键盘操作>();

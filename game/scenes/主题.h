@@ -45,8 +45,9 @@ namespace 层 {
 inline constexpr int 页面 = 0;    ///< the pages, the tab bar, the settings button, the floating numbers
 inline constexpr int 面板 = 1;    ///< panels and dialogs that cover a page
 inline constexpr int 对话框 = 2;  ///< dialogs over a panel, and those over every page (settings, notices)
-inline constexpr int 视频 = 3;    ///< the rewarded video and its notices, over every dialog (the gift pack's too)
-inline constexpr int 提示 = 4;    ///< the prompt line, above everything
+inline constexpr int 引导 = 3;    ///< the tutorial's darkness with its hole, over every page, panel and dialog
+inline constexpr int 视频 = 4;    ///< the rewarded video and its notices, over every dialog (the gift pack's too)
+inline constexpr int 提示 = 5;    ///< the prompt line, above everything
 }  // namespace 层
 
 namespace 色 {

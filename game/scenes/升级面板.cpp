@@ -96,7 +96,9 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
     结果.组件 = &s;
 
     控件::标签(对象, "标题", {0, 985, 0}, {600, 90}, "英雄升级", {.字号 = 字号::标题});
-    控件::按钮们(对象, s, {{"关闭", {-420, 985, 0}, {180, 90}, "关闭", {.底色 = 色::红按钮, .字号 = 字号::小}, &shengji::dianji}});
+    auto& 关闭 = 控件::按钮(对象, "关闭", {-420, 985, 0}, {180, 90}, "关闭", {.底色 = 色::红按钮, .字号 = 字号::小});
+    关闭.onClick.AddListener([&s] { s.dianji(); });
+    结果.关闭 = &关闭;
 
     // The scroll view: upgrades at the top, skills below (the tutorial asks the player to scroll down).
     const float 视图高 = 视图顶 - 视图底;

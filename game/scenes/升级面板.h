@@ -22,6 +22,7 @@ struct 面板 {
     shengji* 组件 = nullptr;                     ///< its component
     engine::ScrollRect* 滚动 = nullptr;          ///< the panel's scroll view (upgrades at the top, skills below)
     engine::Scrollbar* 滑动条 = nullptr;         ///< its vertical scroll bar: 1 at the top
+    engine::Button* 关闭 = nullptr;              ///< closes the panel (top left)
     engine::Button* 攻击力升级 = nullptr;        ///< one level-up
     engine::Button* 攻击速度升级 = nullptr;      ///< speed upgrade with experience
     engine::Button* 锻炼 = nullptr;              ///< growth training for beast meat

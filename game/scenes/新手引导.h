@@ -4,6 +4,8 @@
 // here from what the other builders hand over. Object paths in docs/controls.md.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -16,11 +18,12 @@ struct 面板;
 
 namespace 新手引导 {
 
-/// What the steps point at.
+/// What the steps point at, and what the overlay makes way for.
 struct 目标 {
     engine::RectTransform* 第一张卡片 = nullptr;  ///< the main hero's card (step 0; it opens the upgrade panel)
     const 升级面板::面板* 升级 = nullptr;         ///< the upgrade panel's buttons, scroll bar and dialog (steps 1 to 6)
     engine::RectTransform* BOSS = nullptr;        ///< the boss's tap target (step 7)
+    std::vector<engine::GameObject*> 让路;        ///< notices over every page the overlay steps aside for
 };
 
 /// Builds the overlay `新手引导界面` inside `容器` (the save store's tutorial object, a child of

@@ -91,7 +91,8 @@ juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::R
     const float 内容高 = 卡片数 * (卡片高 + 卡片间距) + 卡片间距;
     auto 视图 = 控件::竖滚动(父, "英雄列表", {0, 位置y, 0}, {卡片宽 + 主题::间距::滚动条宽 + 主题::间距::大, 高度}, 内容高);
 
-    GameObject& 面板 = *::升级面板::构建(父, 中心).对象;
+    结果.升级 = ::升级面板::构建(父, 中心);
+    GameObject& 面板 = *结果.升级.对象;
     for (int k = 0; k < 卡片数; ++k) {
         const float y = 内容高 / 2 - 卡片间距 - 卡片高 / 2 - k * (卡片高 + 卡片间距);
         结果.卡片[static_cast<std::size_t>(k)] = &卡片(*视图.内容, k, y, 面板, 中心);
@@ -99,7 +100,6 @@ juese0& 卡片(GameObject& 内容, int k, float y, GameObject& 面板, engine::R
     视图.滚动->setVerticalNormalizedPosition(1);
 
     结果.列表 = 视图.视图;
-    结果.升级面板 = &面板;
     return 结果;
 }
 

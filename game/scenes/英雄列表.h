@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/scenes/升级面板.h"
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -21,7 +23,7 @@ inline constexpr int 卡片数 = 20;
 struct 卡片列表 {
     std::array<juese0*, 卡片数> 卡片{};        ///< card k shows hero k
     engine::GameObject* 列表 = nullptr;        ///< the scroll view
-    engine::GameObject* 升级面板 = nullptr;    ///< the upgrade panel the cards open (inactive at first)
+    ::升级面板::面板 升级;                      ///< the upgrade panel the cards open (inactive at first)
 };
 
 /// Builds, under `父`, a scroll list of the twenty cards centred at `位置` (reference units relative to

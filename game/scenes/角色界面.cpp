@@ -71,10 +71,8 @@ constexpr engine::Vector3 BOSS位置{0, 210, 0};
     auto& 受伤 = boss.AddComponent<engine::Animator>();
     受伤.addClip("受伤", "shoushang", 受伤动画时长);
     控件::接(战斗, &zhandou::角色受伤, &受伤);
-    控件::色块(boss, "点击区域", {}, boss.transform().size, 色::透明)
-        .gameObject()
-        .AddComponent<engine::Button>()
-        .onClick.AddListener([&战斗] { 战斗.dianji(); });
+    auto& 点击区域 = 控件::色块(boss, "点击区域", {}, boss.transform().size, 色::透明).gameObject();
+    点击区域.AddComponent<engine::Button>().onClick.AddListener([&战斗] { 战斗.dianji(); });
 
     // Hit-point bar: a track with a red fill, the HP text on top. The player cannot drag it.
     auto& 血条 = 控件::显示条(页面内容, "血量百分比", {0, -130, 0}, {800, 50}, 色::血条);
@@ -102,7 +100,7 @@ constexpr engine::Vector3 BOSS位置{0, 210, 0};
 
     // The hero cards fill the lower part of the page; the statistics button sits left of the boss, the
     // floating numbers rise from the boss's middle.
-    部件 结果{&战斗, 英雄列表::构建(页面内容, -640, 860, &页面内容.transform())};
+    部件 结果{&战斗, &点击区域.transform(), 英雄列表::构建(页面内容, -640, 860, &页面内容.transform())};
     英雄列表::构建伤害统计(页面内容, -420, 330, &页面内容.transform());
     英雄列表::构建伤害数字(页面内容, BOSS位置.y);
 

@@ -10,6 +10,7 @@ namespace engine {
 class AudioSource;
 class Button;
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 class savs;
@@ -27,6 +28,7 @@ struct 输入 {
 /// What the page made, for the builders that refer to it.
 struct 部件 {
     zhandou* 战斗 = nullptr;
+    engine::RectTransform* BOSS点击区域 = nullptr;  ///< the invisible tap target over the boss
     英雄列表::卡片列表 英雄;  ///< the hero cards (whose list the hero sell dialog holds back)
 };
 

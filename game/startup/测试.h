@@ -5,6 +5,6 @@
 
 class 测试 : public engine::Component {
 public:
-    void Start() override {}
-    void Update() override {}
+    void Start() override;
+    void Update() override;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Layer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,8 @@ constexpr std::array<const char*, 9> 提示们 = {
 
 /// The bar at step 4 advances the tutorial once it reads below this.
 constexpr float 上滑到 = 0.55f;
+/// How far right of the canvas the overlay waits while out of view, canvas units.
+constexpr float 让开 = 2000;
 /// Gap between the hole and the hint, canvas units.
 constexpr float 提示间隔 = 40;
 
@@ -51,9 +54,12 @@ engine::RectTransform* 矩形引导::当前目标(int 步) const {
 
 void 矩形引导::Start() {
     引导的类::Start();
-    const int 步 = 全局数据::数据.新手教程;
-    if (步 >= 1 && 步 <= 8) 移到(0);
-    if (步 >= 9 && 新手引导界面) 新手引导界面->SetActive(false);
+    if (全局数据::数据.新手教程 >= 9 && 新手引导界面) 新手引导界面->SetActive(false);
+}
+
+bool 矩形引导::有对话框() const {
+    return std::any_of(让路.begin(), 让路.end(),
+                       [](const engine::GameObject* o) { return 打开(o) && engine::Layer::onScreen(*o); });
 }
 
 void 矩形引导::移到(float 偏移x) {
@@ -78,8 +84,12 @@ void 矩形引导::Update() {
     基础& 数据 = 全局数据::数据;
     const int 步 = 数据.新手教程;
     if (步 < 0 || 步 > 8) return;
+    if (有对话框()) {
+        移到(让开);
+        return;
+    }
+    移到(0);
     if (提示内容) 提示内容->setText(提示文本(步));
-    if (步 == 0) 移到(0);
     if (步 == 1 && 滑动条 && 滑动条->value() != 1) 滑动条->setValue(1);
     if (步 <= 7) Guide(canvas, 当前目标(步));
     if (步 == 4 && 滑动条 && 滑动条->value() < 上滑到) 数据.新手教程 = 5;
@@ -98,7 +108,7 @@ void 矩形引导::摆放提示() {
 }
 
 void 矩形引导::点击关闭() {
-    移到(2000);
+    移到(让开);
     全局数据::数据.新手教程 = 9;
     if (新手引导界面) 新手引导界面->SetActive(false);
 }

@@ -16,9 +16,13 @@
 // the boss) the hole sits over the control that leads there: the first hero card, the second skill
 // slot, or the panel's close button. The hint stays that of the step.
 //
-// Start: a step from 1 to 8 resumed from the save brings the overlay into view (as step 0 does); at
-// step 9 or more the overlay `新手引导界面` is hidden.
+// Notices over every page (a boss's rewards, the offline reward) lie below the overlay; while one of
+// `让路` is on screen the overlay steps out of view, so the player can read and close it, and comes
+// back after. At steps 0 to 8 the overlay is otherwise kept in view (a step resumed from the save brings
+// it in as step 0 does); at step 9 or more the overlay `新手引导界面` is hidden on Start.
 #pragma once
+
+#include <vector>
 
 #include "game/startup/引导的类.h"
 
@@ -37,6 +41,7 @@ public:
     engine::GameObject* 升级面板 = nullptr;       ///< the panel that holds the targets of steps 1 to 6
     engine::GameObject* 更换对话框 = nullptr;     ///< the dialog that holds the target of step 6
     engine::RectTransform* 关闭升级面板 = nullptr;  ///< the panel's close button (the way to the boss)
+    std::vector<engine::GameObject*> 让路;        ///< dialogs the overlay steps aside for while they are on screen
 
     void Start() override;
     void Update() override;
@@ -53,6 +58,7 @@ public:
     engine::RectTransform* 当前目标(int 步) const;
 
 private:
+    bool 有对话框() const;
     void 移到(float 偏移x);
     void 摆放提示();
 };

@@ -20,6 +20,7 @@
 
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/引导已完成存档.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ const std::vector<std::string> kTabOutput = {
 TEST(GameScript, HeadlessScriptClicksTapsAndPrints) {
     TempDir dir;
     writeFile(dir.file("s.txt"), std::string(kTabScript) + "quit\n");
+    test_support::写入引导已完成存档(dir.path);
     Result r = 运行游戏(dir, {"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(行(r.out), kTabOutput);
@@ -158,6 +160,7 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
 TEST(GameScript, WindowRunUnderTheOffscreenDriverAnswersLikeHeadlessAndTakesScreenshots) {
     TempDir dir;
     writeFile(dir.file("s.txt"), std::string("wait 0.1\n") + kTabScript + "screenshot " + dir.file("脚本.png") + "\nquit\n");
+    test_support::写入引导已完成存档(dir.path);
     Result r = 运行游戏(dir, {"--no-loading", "--data-dir", dir.path, "--script", dir.file("s.txt"), "--screenshot", dir.file("最后.png")},
                     test_support::kOffscreen);
     if (r.err.find("没有窗口后端") != std::string::npos) GTEST_SKIP() << "this build has no window backend";

@@ -21,6 +21,7 @@
 #include "support/ChildProcess.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/引导已完成存档.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ TEST(X11Window, ClickResizeAndCloseThroughTheXServer) {
                             "screenshot " + dir.file("resized.png") + "\n"
                             "print Canvas/底部按钮/灵气按钮\n");
     const std::string out = dir.file("out.txt");
+    test_support::写入引导已完成存档(dir.file("data"));
     // Under the sanitizers, the leak check stays off for this child: SDL's X11 start-up (D-Bus, the input
     // method) keeps a few blocks of its own for the life of the process.
     const pid_t game = test_support::startGame(

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/SdlFixture.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/引导已完成存档.h"
 
 namespace {
 
@@ -27,11 +28,13 @@ test_support::Environment 环境(const std::string& assets) {
     return env;
 }
 
-/// Runs `script` (the offline panel closed before it, a quit added after) and returns the screenshot it names "shot.png".
+/// Runs `script` (the offline panel closed before it, a quit added after) on a new game past the tutorial
+/// (unless the data folder exists) and returns the screenshot it names "shot.png".
 std::unique_ptr<Picture> 截图(const TempDir& dir, const std::string& script, const test_support::Environment& env) {
     // The offline panel (opened with the failure text: these runs ask no time server) is closed first.
     writeFile(dir.file("s.txt"),
               "click Canvas/离线奖励/关闭按钮\n" + script + "screenshot " + dir.file("shot.png") + "\nquit\n");
+    if (!std::filesystem::exists(dir.file("data"))) test_support::写入引导已完成存档(dir.file("data"));
     auto r = test_support::runGame(dir, {"--no-loading", "--data-dir", dir.file("data"), "--script", dir.file("s.txt")}, env);
     EXPECT_EQ(r.status, 0) << r.err;
     return std::make_unique<Picture>(dir.file("shot.png"));

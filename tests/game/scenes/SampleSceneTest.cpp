@@ -54,12 +54,14 @@ std::string 读文件(const std::filesystem::path& p) {
 }
 
 /// The widget fields of every component class declared in the game's headers, read from the headers
-/// themselves, so a field added to a component is known here without being listed.
+/// themselves, so a field added to a component is known here without being listed. A class counts as a
+/// component when it derives from engine::Component or from a game component.
 const std::vector<声明字段>& 组件字段() {
     static const std::vector<声明字段> 表 = [] {
-        std::vector<声明字段> 结果;
+        std::vector<声明字段> 全部;
+        std::map<std::string, std::string> 基类;
         const std::filesystem::path game = std::filesystem::path(GUAJI_SOURCE_DIR) / "game";
-        const std::regex 类头(R"(^class (\S+) (?:final )?: public engine::Component \{)");
+        const std::regex 类头(R"(^class (\S+) (?:final )?: public (\S+) \{)");
         const std::regex 成员(
             R"(^\s+(?:engine::\w+\s*\*|std::array<engine::\w+\s*\*,[^>]+>|std::vector<engine::\w+\s*\*>|std::function<.*>)\s+([^\s=;{(]+)\s*(?:=[^;]*|\{\})?;)");
         for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
@@ -70,6 +72,7 @@ const std::vector<声明字段>& 组件字段() {
                 std::smatch m;
                 if (std::regex_search(line, m, 类头)) {
                     类 = m[1].str();
+                    基类[类] = m[2].str();
                     访问 = "private";
                 } else if (类.empty()) {
                     continue;
@@ -78,10 +81,22 @@ const std::vector<声明字段>& 组件字段() {
                 } else if (line == "public:" || line == "protected:" || line == "private:") {
                     访问 = line;
                 } else if (访问 == "public:" && std::regex_search(line, m, 成员)) {
-                    结果.push_back({std::filesystem::relative(entry.path(), GUAJI_SOURCE_DIR).string(), 类, m[1].str()});
+                    全部.push_back({std::filesystem::relative(entry.path(), GUAJI_SOURCE_DIR).string(), 类, m[1].str()});
                 }
             }
         }
+        auto 是组件 = [&](std::string 类) {
+            for (int 深 = 0; 深 < 8; ++深) {
+                auto it = 基类.find(类);
+                if (it == 基类.end()) return false;
+                if (it->second == "engine::Component") return true;
+                类 = it->second;
+            }
+            return false;
+        };
+        std::vector<声明字段> 结果;
+        for (const 声明字段& f : 全部)
+            if (是组件(f.类)) 结果.push_back(f);
         return 结果;
     }();
     return 表;
@@ -115,6 +130,8 @@ const std::set<std::pair<std::string, std::string>> 不必接 = {
     {"混沌之气", "升级需要的混沌之气"},  // looked up under its label object on start (checked below)
     {"shoushang", "角色受伤"},          // the hurt animation is the boss's, played by zhandou
     {"功能锁", "页签"},                 // only the locked tabs have one, the locked buttons none
+    {"引导的类", "target"},             // the current target, set by every hole placement
+    {"引导的类", "点击位置"},           // where taps pass, set by every hole placement
 };
 
 /// Dream-dungeon fields its builders do not fill yet: the dungeon's pages are still being finished (its

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/美术资源.h"
 #include "game/state/savs.h"
+#include "game/state/全局数据.h"
 #include "game/state/运行设置.h"
 #include "game/time/离线奖励.h"
 #include "support/EngineFixture.h"
@@ -43,10 +45,12 @@ protected:
 
     /// Loads the main scene and runs one fixed step, so every component has woken and started. Without a
     /// time endpoint the offline panel opens with the failure text; it is closed, as a player would,
-    /// unless `离线面板留着`.
+    /// unless `离线面板留着`. Unless `新手引导已完成` is cleared, the record says the tutorial is over
+    /// before the overlay starts, so taps reach the screens as they do for a player past it.
     void 启动(bool 离线面板留着 = false) {
         scene = engine.scenes().loadScene("SampleScene");
         ASSERT_NE(scene, nullptr);
+        if (新手引导已完成) 全局数据::数据.新手教程 = std::max(全局数据::数据.新手教程, 9);
         engine.fixedSteps(1);
         if (离线面板留着) return;
         if (auto* 面板 = scene->find("Canvas/离线奖励"); 面板 && 面板->activeSelf())
@@ -74,6 +78,7 @@ protected:
     }
     savs& 存档() { return 组件<savs>("savs"); }
 
+    bool 新手引导已完成 = true;
     TempDir dir;
     std::shared_ptr<engine::NullAudioDevice> device = std::make_shared<engine::NullAudioDevice>();
 };

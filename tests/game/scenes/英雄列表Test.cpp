@@ -49,7 +49,7 @@ TEST_F(英雄列表Test, 二十张卡片按名字接好字段) {
                               static_cast<const void*>(c->canvas), static_cast<const void*>(c->出售),
                               static_cast<const void*>(c->上下阵按钮)})
             EXPECT_NE(f, nullptr) << k;
-        EXPECT_EQ(c->升级, 列表.升级面板);
+        EXPECT_EQ(c->升级, 列表.升级.对象);
     }
     for (const void* f : {static_cast<const void*>(统计->伤害文本), static_cast<const void*>(统计->伤害显示),
                           static_cast<const void*>(统计->中心位置), static_cast<const void*>(统计->开关)})
@@ -80,10 +80,10 @@ TEST_F(英雄列表Test, 点击卡片打开升级面板关闭按钮关上) {
     GameObject& 卡 = 列表.卡片[1]->gameObject();
     ASSERT_TRUE(卡.GetComponent<engine::Button>()->click());
     EXPECT_EQ(选中的角色::数组下标, 1);
-    EXPECT_TRUE(列表.升级面板->activeSelf());
-    EXPECT_EQ(列表.升级面板->transform().position().x, 页面->transform().position().x);
-    ASSERT_TRUE(列表.升级面板->find("关闭")->GetComponent<engine::Button>()->click());
-    EXPECT_FALSE(列表.升级面板->activeSelf());
+    EXPECT_TRUE(列表.升级.对象->activeSelf());
+    EXPECT_EQ(列表.升级.对象->transform().position().x, 页面->transform().position().x);
+    ASSERT_TRUE(列表.升级.对象->find("关闭")->GetComponent<engine::Button>()->click());
+    EXPECT_FALSE(列表.升级.对象->activeSelf());
 }
 
 TEST_F(英雄列表Test, 伤害统计面板按钮打开关闭) {

@@ -1,0 +1,5 @@
+#include "game/startup/测试.h"
+
+void 测试::Start() {}
+
+void 测试::Update() {}
