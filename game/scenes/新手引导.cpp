@@ -50,7 +50,11 @@ void 接(矩形引导& 引导, M 引导的类::*member, V&& value) {
     auto& 引导 = 界面.AddComponent<矩形引导>();
     接(引导, &引导的类::canvas, &canvas.transform());
     控件::接(引导, &矩形引导::新手引导界面, &界面);
-    接(引导, &引导的类::提示内容, &控件::标签(界面, "提示内容", {0, 0, 0}, {1000, 200}, {}, {.字号 = 主题::字号::中}));
+    // The hint on a dark plate like the prompt line's, so it reads over whatever lies under the darkness.
+    auto& 提示 = 控件::标签(界面, "提示内容", {0, 0, 0}, {1000, 200}, {}, {.字号 = 主题::字号::中});
+    提示.plate = 色::提示底;
+    提示.platePadding = 18;
+    接(引导, &引导的类::提示内容, &提示);
     auto& 关闭 = 控件::按钮(界面, "关闭按钮", {0, -600, 0}, {360, 120}, "完成引导", {.底色 = 色::确定});
     关闭.onClick.AddListener([&引导] { 引导.点击关闭(); });
     关闭.gameObject().SetActive(false);
