@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -47,6 +48,42 @@ constexpr std::size_t kVectorSizesKept = 4;
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+/// A fill's pieces beyond this many are not worth their calls: the fill is drawn whole.
+constexpr std::size_t kMaxPieces = 12;
+/// Pictures of one colour kept for translucent fills.
+constexpr std::size_t kSolidsKept = 8;
+
+using Box = SceneRenderer::Box;
+
+/// The pixels SDL's renderers fill for a rectangle in output pixels: its corner and size cut to whole
+/// pixels, at least one pixel large. Fills are drawn at these whole pixels, so what one covers is exact.
+Box pixelBox(float x, float y, float w, float h) {
+    int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    return {x0, y0, x0 + std::max(static_cast<int>(w), 1), y0 + std::max(static_cast<int>(h), 1)};
+}
+SDL_Rect rectOf(const Box& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+/// A label's plate: its text's pixels and a margin around them.
+Box plateBox(const Box& text, float pad) {
+    return pixelBox(static_cast<float>(text.x0) - pad, static_cast<float>(text.y0) - pad,
+                    static_cast<float>(text.x1 - text.x0) + 2 * pad, static_cast<float>(text.y1 - text.y0) + 2 * pad);
+}
+Box meet(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+long area(const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); }
+bool within(const Box& inner, const Box& outer) {
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+/// Every pixel a rectangle of output pixels may touch, turned by `angle` degrees about its centre.
+Box reach(float x, float y, float w, float h, float angle) {
+    if (angle != 0) {
+        float cx = x + w / 2, cy = y + h / 2, r = std::sqrt(w * w + h * h) / 2;
+        x = cx - r, y = cy - r, w = h = 2 * r;
+    }
+    return {static_cast<int>(std::floor(x)) - 1, static_cast<int>(std::floor(y)) - 1, static_cast<int>(std::ceil(x + w)) + 1,
+            static_cast<int>(std::ceil(y + h)) + 1};
+}
+
 }  // namespace
 
 struct SceneRenderer::Context {
@@ -67,6 +104,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFile font)
 SceneRenderer::~SceneRenderer() {
     alive_.reset();  // sprite textures outlive us in the resource cache; SDL frees them with the renderer
     if (white_) SDL_DestroyTexture(white_);
+    for (Solid& solid : solids_) SDL_DestroyTexture(solid.texture);
 }
 
 bool SceneRenderer::init(std::string& error) {
@@ -79,6 +117,15 @@ bool SceneRenderer::init(std::string& error) {
     const std::uint8_t px[4] = {255, 255, 255, 255};
     SDL_UpdateTexture(white_, nullptr, px, 4);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    // Translucent fills as pictures of one colour: only for the software renderer drawing into a
+    // window's 32-bit frame without alpha, where SDL has a fast blit for a picture of its own format.
+    SDL_RendererInfo info;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (window && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        std::uint32_t format = SDL_GetWindowPixelFormat(window);
+        if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format))
+            solidFormat_ = format;
+    }
     return true;
 }
 
@@ -425,13 +472,181 @@ void SceneRenderer::drawNumbers(const Item& item) {
                            static_cast<int>(index.size()));
 }
 
+void SceneRenderer::plan() {
+    const Box output{0, 0, width_, height_};
+    plans_.assign(items_.size(), Plan{});
+    pieces_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        Plan& p = plans_[i];
+        Box limit = output;
+        if (item.clip >= 0) {
+            const ClipRect& c = clips_[static_cast<std::size_t>(item.clip)];
+            limit = meet(limit, {c.x, c.y, c.x + c.w, c.y + c.h});
+        }
+        switch (item.kind) {
+            case Item::Kind::Fill:
+                if (item.angle == 0) {
+                    p.bounds = meet(pixelBox(item.x, item.y, item.w * item.share, item.h), limit);
+                    p.pieces = true;
+                    if (item.a == 255) p.cover = p.bounds;
+                } else {
+                    p.bounds = meet(reach(item.x, item.y, item.w * item.share, item.h, item.angle), limit);
+                }
+                break;
+            case Item::Kind::Sprite:
+                p.bounds = meet(reach(item.x, item.y, item.w * item.share, item.h, item.angle), limit);
+                break;
+            case Item::Kind::Text: {
+                p.text = texts_.get(*item.text, item.objectId, item.pixelSize, item.wrapWidth, stats_.draws,
+                                    static_cast<int>(item.w), static_cast<int>(item.h));
+                if (!p.text.texture) {
+                    p.drawn = false;
+                    continue;
+                }
+                int hAlign = item.anchor % 3, vAlign = item.anchor / 3;
+                float tx = hAlign == 0 ? item.x : hAlign == 1 ? item.x + (item.w - static_cast<float>(p.text.width)) / 2
+                                                             : item.x + item.w - static_cast<float>(p.text.width);
+                float ty = vAlign == 0 ? item.y : vAlign == 1 ? item.y + (item.h - static_cast<float>(p.text.height)) / 2
+                                                             : item.y + item.h - static_cast<float>(p.text.height);
+                int x0 = static_cast<int>(std::lround(tx)), y0 = static_cast<int>(std::lround(ty));
+                p.textAt = {x0, y0, x0 + p.text.width, y0 + p.text.height};
+                p.bounds = meet(p.textAt, limit);
+                if (item.plate[3] > 0) {
+                    Box plate = meet(plateBox(p.textAt, item.platePad), limit);
+                    p.bounds = {std::min(p.bounds.x0, plate.x0), std::min(p.bounds.y0, plate.y0), std::max(p.bounds.x1, plate.x1),
+                                std::max(p.bounds.y1, plate.y1)};
+                    if (item.plate[3] == 255) p.cover = plate;
+                }
+                break;
+            }
+            case Item::Kind::Hole:
+                p.bounds = meet(reach(item.x, item.y, item.w, item.h, 0), limit);
+                break;
+            case Item::Kind::Numbers:  // its entries lie anywhere
+                p.bounds = limit;
+                break;
+        }
+    }
+
+    // From the top down: what later opaque fills cover wholly is not drawn, fills only where they show.
+    occluders_.clear();
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        Plan& p = plans_[i];
+        if (!p.drawn) continue;
+        bool hidden = p.bounds.empty() ||
+                      std::any_of(occluders_.begin(), occluders_.end(), [&](const Box& o) { return within(p.bounds, o); });
+        if (hidden) {
+            p.drawn = false;
+            ++stats_.itemsHidden;
+            continue;
+        }
+        if (p.pieces) {
+            p.first = static_cast<int>(pieces_.size());
+            subtract(p.bounds, occluders_);
+            p.count = static_cast<int>(pieces_.size()) - p.first;
+        }
+        if (!p.cover.empty()) {  // the largest first: they hide the most and cut fills into the fewest pieces
+            auto at = std::find_if(occluders_.begin(), occluders_.end(), [&](const Box& o) { return area(o) < area(p.cover); });
+            occluders_.insert(at, p.cover);
+        }
+    }
+    clearFirst_ = static_cast<int>(pieces_.size());
+    subtract(output, occluders_);
+    clearCount_ = static_cast<int>(pieces_.size()) - clearFirst_;
+}
+
+void SceneRenderer::subtract(const Box& box, const std::vector<Box>& over) {
+    work_.assign(1, box);
+    for (const Box& o : over) {
+        next_.clear();
+        for (const Box& b : work_) {
+            Box m = meet(b, o);
+            if (m.empty()) {
+                next_.push_back(b);
+                continue;
+            }
+            // What of b lies above, below, left and right of o.
+            if (b.y0 < m.y0) next_.push_back({b.x0, b.y0, b.x1, m.y0});
+            if (m.y1 < b.y1) next_.push_back({b.x0, m.y1, b.x1, b.y1});
+            if (b.x0 < m.x0) next_.push_back({b.x0, m.y0, m.x0, m.y1});
+            if (m.x1 < b.x1) next_.push_back({m.x1, m.y0, b.x1, m.y1});
+        }
+        if (next_.size() > kMaxPieces) continue;  // this one would cut it too finely: drawn over instead
+        std::swap(work_, next_);
+        if (work_.empty()) break;
+    }
+    pieces_.insert(pieces_.end(), work_.begin(), work_.end());
+}
+
+void SceneRenderer::fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    if (count <= 0) return;
+    std::array<SDL_Rect, kMaxPieces> rects;
+    count = std::min(count, static_cast<int>(kMaxPieces));
+    for (int i = 0; i < count; ++i) rects[static_cast<std::size_t>(i)] = rectOf(boxes[i]);
+    if (a < 255 && solidFormat_) {
+        int w = 0, h = 0;
+        for (int i = 0; i < count; ++i) w = std::max(w, rects[static_cast<std::size_t>(i)].w), h = std::max(h, rects[static_cast<std::size_t>(i)].h);
+        if (SDL_Texture* tex = solid(r, g, b, w, h)) {
+            SDL_SetTextureAlphaMod(tex, a);
+            for (int i = 0; i < count; ++i) {
+                const SDL_Rect& dst = rects[static_cast<std::size_t>(i)];
+                SDL_Rect src{0, 0, dst.w, dst.h};
+                SDL_RenderCopy(renderer_, tex, &src, &dst);
+            }
+            return;
+        }
+    }
+    // Opaque fills need no blending (much cheaper for the software renderer).
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFillRects(renderer_, rects.data(), count);
+}
+
+SDL_Texture* SceneRenderer::solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h) {
+    const std::uint32_t rgb = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+    auto found = std::find_if(solids_.begin(), solids_.end(), [&](const Solid& s) { return s.rgb == rgb; });
+    if (found != solids_.end() && found->w >= w && found->h >= h) {
+        found->used = stats_.draws;
+        return found->texture;
+    }
+    if (found != solids_.end()) {  // too small: made again as large as both
+        w = std::max(w, found->w), h = std::max(h, found->h);
+        SDL_DestroyTexture(found->texture);
+        solids_.erase(found);
+    } else if (solids_.size() >= kSolidsKept) {
+        auto oldest = std::min_element(solids_.begin(), solids_.end(), [](const Solid& x, const Solid& y) { return x.used < y.used; });
+        SDL_DestroyTexture(oldest->texture);
+        solids_.erase(oldest);
+    }
+    SDL_PixelFormat* format = SDL_AllocFormat(solidFormat_);
+    if (!format) return nullptr;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), SDL_MapRGB(format, r, g, b));
+    SDL_FreeFormat(format);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, solidFormat_, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) return nullptr;
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    solids_.push_back({rgb, w, h, tex, stats_.draws});
+    return tex;
+}
+
 void SceneRenderer::draw() {
     ++stats_.draws;
+    plan();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const Box* clear = pieces_.data() + clearFirst_;
+    if (clearCount_ == 1 && clear->x0 == 0 && clear->y0 == 0 && clear->x1 == width_ && clear->y1 == height_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        fillPieces(clear, clearCount_, 0, 0, 0, 255);
+    }
     int clip = -1;
-    for (const Item& item : items_) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        const Plan& p = plans_[i];
+        if (!p.drawn) continue;
         if (item.clip != clip) {
             clip = item.clip;
             if (clip < 0) {
@@ -446,13 +661,10 @@ void SceneRenderer::draw() {
         SDL_FPoint centre{item.cx, item.cy};
         switch (item.kind) {
             case Item::Kind::Fill: {
-                SDL_FRect dst{item.x, item.y, item.w * item.share, item.h};
-                if (item.angle == 0) {
-                    // Opaque fills need no blending (much cheaper for the software renderer).
-                    SDL_SetRenderDrawBlendMode(renderer_, item.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
-                    SDL_RenderFillRectF(renderer_, &dst);
+                if (p.pieces) {
+                    fillPieces(pieces_.data() + p.first, p.count, item.r, item.g, item.b, item.a);
                 } else if (white_) {
+                    SDL_FRect dst{item.x, item.y, item.w * item.share, item.h};
                     SDL_SetTextureColorMod(white_, item.r, item.g, item.b);
                     SDL_SetTextureAlphaMod(white_, item.a);
                     SDL_RenderCopyExF(renderer_, white_, nullptr, &dst, item.angle, &centre, SDL_FLIP_NONE);
@@ -472,24 +684,13 @@ void SceneRenderer::draw() {
                 break;
             }
             case Item::Kind::Text: {
-                TextCache::Rendered r = texts_.get(*item.text, item.objectId, item.pixelSize, item.wrapWidth, stats_.draws,
-                                                   static_cast<int>(item.w), static_cast<int>(item.h));
-                if (!r.texture) break;
-                int hAlign = item.anchor % 3, vAlign = item.anchor / 3;
-                float tx = hAlign == 0 ? item.x : hAlign == 1 ? item.x + (item.w - static_cast<float>(r.width)) / 2
-                                                             : item.x + item.w - static_cast<float>(r.width);
-                float ty = vAlign == 0 ? item.y : vAlign == 1 ? item.y + (item.h - static_cast<float>(r.height)) / 2
-                                                             : item.y + item.h - static_cast<float>(r.height);
-                SDL_Rect dst{static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty)), r.width, r.height};
                 if (item.plate[3] > 0) {
-                    SDL_FRect plate{static_cast<float>(dst.x) - item.platePad, static_cast<float>(dst.y) - item.platePad,
-                                    static_cast<float>(r.width) + 2 * item.platePad, static_cast<float>(r.height) + 2 * item.platePad};
-                    SDL_SetRenderDrawBlendMode(renderer_, item.plate[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    SDL_SetRenderDrawColor(renderer_, item.plate[0], item.plate[1], item.plate[2], item.plate[3]);
-                    SDL_RenderFillRectF(renderer_, &plate);
+                    Box plate = plateBox(p.textAt, item.platePad);
+                    fillPieces(&plate, 1, item.plate[0], item.plate[1], item.plate[2], item.plate[3]);
                 }
-                SDL_SetTextureAlphaMod(r.texture, item.a);
-                SDL_RenderCopy(renderer_, r.texture, nullptr, &dst);
+                SDL_Rect dst = rectOf(p.textAt);
+                SDL_SetTextureAlphaMod(p.text.texture, item.a);
+                SDL_RenderCopy(renderer_, p.text.texture, nullptr, &dst);
                 break;
             }
             case Item::Kind::Hole:
@@ -502,6 +703,11 @@ void SceneRenderer::draw() {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.evict(stats_.draws, kTextMaxAge);
+    std::erase_if(solids_, [&](const Solid& solid) {
+        if (stats_.draws - solid.used <= kTextMaxAge) return false;
+        SDL_DestroyTexture(solid.texture);
+        return true;
+    });
 }
 
 }  // namespace engine

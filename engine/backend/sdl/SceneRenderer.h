@@ -20,6 +20,12 @@
 //  - RectMask2D rectangles, and a ScrollRect's viewport for its content, clip what lies below them;
 //    nested clips intersect.
 // Inactive objects, disabled graphics and whatever lies wholly off screen are not drawn.
+//
+// Before drawing, the list is walked from the top down: what lies wholly under a later opaque fill (a
+// panel over its page, a page over the black of the cleared output) is skipped, and a fill is drawn
+// only where no later opaque fill covers it, in a few whole-pixel pieces. The software renderer blends
+// a translucent fill pixel by pixel in plain C; it blends a picture of one colour with a constant alpha
+// several times faster, so there translucent fills are drawn as such pictures (±2 of 255 per channel).
 #pragma once
 
 #include <cstddef>
@@ -49,6 +55,13 @@ public:
         long draws = 0;            ///< calls of draw()
         long spritesUploaded = 0;  ///< sprite textures created from pixels
         long vectorsRasterised = 0;  ///< vector pictures rasterised (once per picture and drawn size)
+        long itemsHidden = 0;      ///< draw items skipped because later opaque fills cover them wholly
+    };
+
+    /// Whole output pixels [x0, x1) × [y0, y1), y down.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
     };
 
     SceneRenderer(SDL_Renderer* renderer, FontFile font);
@@ -97,6 +110,16 @@ private:
     struct ClipRect {
         int x, y, w, h;
     };
+    /// What the top-down walk decided for one item of the list.
+    struct Plan {
+        Box bounds;           ///< every pixel the item may touch
+        Box cover;            ///< pixels it paints opaque (empty: none)
+        bool drawn = true;
+        bool pieces = false;  ///< a fill drawn as pieces_[first, first + count)
+        int first = 0, count = 0;
+        TextCache::Rendered text;  ///< a label's texture, and where it goes
+        Box textAt;
+    };
     struct Context;
 
     void visit(const GameObject& object, const Context& parent);
@@ -107,6 +130,14 @@ private:
     };
     /// The sprite's texture for drawing it `drawnW` × `drawnH` output pixels large.
     SpriteImage spriteTexture(Sprite& sprite, float drawnW, float drawnH);
+    /// Plans every item of the list (see the top of this file) and the clear beneath them.
+    void plan();
+    /// Appends to pieces_ what of `box` none of `over` covers, in a few pieces: a cover that
+    /// would cut it into more is left out (the fill is drawn under it).
+    void subtract(const Box& box, const std::vector<Box>& over);
+    void fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    /// A picture of one colour at least `w` × `h` large (software renderer only).
+    SDL_Texture* solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h);
     void drawHole(const Item& item);
     void drawNumbers(const Item& item);
 
@@ -118,6 +149,18 @@ private:
     std::vector<SDL_Vertex> numberVertices_;  ///< reused by drawNumbers
     std::vector<int> numberIndices_;
     std::vector<ClipRect> clips_;
+    std::vector<Plan> plans_;            ///< one per item, made by plan()
+    std::vector<Box> pieces_;            ///< the fills' visible pieces; the clear's come last
+    int clearFirst_ = 0, clearCount_ = 0;
+    std::vector<Box> occluders_, work_, next_;  ///< reused by plan() and subtract()
+    struct Solid {
+        std::uint32_t rgb = 0;
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        long used = 0;
+    };
+    std::vector<Solid> solids_;
+    std::uint32_t solidFormat_ = 0;  ///< the output's pixel format when translucent fills use solids_
     struct ScrollClip {
         const GameObject* content;
         float x0, y0, x1, y1;

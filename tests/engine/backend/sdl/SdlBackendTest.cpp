@@ -198,6 +198,45 @@ TEST_F(SdlBackendTest, ALayerIsDrawnAboveLaterSiblingsOverTheDimmedScreenAndATex
     EXPECT_TRUE(near(shot->at(20, 950), 255, 255, 255)) << "and no further than the text and its margin";
 }
 
+TEST_F(SdlBackendTest, WhatAnOpaquePanelCoversIsSkippedAndTheRestStillDrawnWithoutGaps) {
+    auto& page = box(nullptr, "页", {0, 0, 540, 1170});
+    page.AddComponent<Image>().setColor({1, 0, 0, 1});
+    box(&page, "藏", {150, 450, 100, 100}).AddComponent<Image>().setColor({0, 1, 0, 1});
+    auto& hiddenLabel = box(&page, "藏字", {150, 600, 200, 60}).AddComponent<Text>();
+    hiddenLabel.setFontSize(40);
+    hiddenLabel.setText("看不见");
+    // Half covered, translucent: shows only outside the panel, blended over the page.
+    box(&page, "半", {20, 300, 300, 100}).AddComponent<Image>().setColor({0, 0, 1, 0.5f});
+    // At fractional pixels, so its edges and the pieces around it must meet exactly.
+    auto& panel = box(nullptr, "面板", {100.6f, 350.4f, 300.3f, 400.7f});
+    panel.AddComponent<Image>().setColor({1, 1, 1, 1});
+
+    const auto& stats = backend->renderer().stats();
+    long hidden = stats.itemsHidden;
+    auto shot = shoot();
+    EXPECT_EQ(stats.itemsHidden - hidden, 2) << "the green square and the label under the panel";
+    EXPECT_TRUE(near(shot->at(250, 500), 255, 255, 255));
+    EXPECT_TRUE(near(shot->at(50, 350), 128, 0, 128)) << "the translucent fill where the panel leaves it";
+    EXPECT_TRUE(near(shot->at(200, 320), 128, 0, 128));
+    EXPECT_TRUE(near(shot->at(200, 380), 255, 255, 255));
+    for (int x = 90; x < 410; ++x)
+        for (int y : {345, 350, 351, 352, 500, 750, 751, 752, 760}) {
+            auto px = shot->at(x, y);
+            ASSERT_TRUE(near(px, 255, 0, 0, 0) || near(px, 255, 255, 255, 0) || near(px, 128, 0, 128)) << x << "," << y;
+        }
+    for (int y = 340; y < 760; ++y)
+        for (int x : {99, 100, 101, 400, 401, 402}) {
+            auto px = shot->at(x, y);
+            ASSERT_TRUE(near(px, 255, 0, 0, 0) || near(px, 255, 255, 255, 0) || near(px, 128, 0, 128)) << x << "," << y;
+        }
+
+    panel.GetComponent<Image>()->setColor({1, 1, 1, 0.99f});  // no longer opaque: hides nothing
+    hidden = stats.itemsHidden;
+    shot = shoot();
+    EXPECT_EQ(stats.itemsHidden, hidden);
+    EXPECT_TRUE(near(shot->at(200, 500), 255, 255, 255, 8));
+}
+
 TEST_F(SdlBackendTest, NestedMasksAndScrollViewportsIntersect) {
     auto& outer = box(nullptr, "外", {0, 0, 300, 300});
     outer.AddComponent<engine::RectMask2D>();
