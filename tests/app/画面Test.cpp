@@ -142,6 +142,32 @@ TEST(画面, 打开的对话框不透明且页面变暗在其下) {
     }
 }
 
+/// The summed brightness of the pixels over a rectangle in reference units (540 × 1170 window, y up).
+long 区域亮度(const Picture& shot, float 左, float 下, float 右, float 上) {
+    long sum = 0;
+    for (float y = 下; y < 上; y += 8)
+        for (float x = 左; x < 右; x += 8) sum += 亮度(shot.at(static_cast<int>(x / 2), static_cast<int>(y / 2)));
+    return sum;
+}
+
+// A new game's tutorial darkens the whole screen but the hole over the first hero card.
+TEST(画面, 新游戏的引导只在第一张卡片上留洞) {
+    TempDir dir;
+    // The offline panel of a new game opens a little later; the overlay makes way for it until it is closed.
+    const std::string 关面板 = "wait 0.5\nclick Canvas/离线奖励/关闭按钮\nwait 0.3\n";
+    auto past = 截图(dir, 关面板, test_support::kOffscreen);
+    std::filesystem::remove_all(dir.file("data"));
+    std::filesystem::create_directories(dir.file("data"));  // an empty folder: a new game
+    auto fresh = 截图(dir, 关面板, test_support::kOffscreen);
+    ASSERT_TRUE(past->ok() && fresh->ok());
+    // The card (its middle, away from the deploy button) as bright as without the tutorial ...
+    const long 卡片 = 区域亮度(*fresh, 40, 880, 380, 990), 卡片原 = 区域亮度(*past, 40, 880, 380, 990);
+    EXPECT_NEAR(static_cast<double>(卡片), static_cast<double>(卡片原), 卡片原 * 0.1) << "the hole";
+    // ... while the boss and the tab bar lie in the dark.
+    EXPECT_LT(区域亮度(*fresh, 300, 1300, 780, 1650), 区域亮度(*past, 300, 1300, 780, 1650) * 4 / 10) << "the boss";
+    EXPECT_LT(区域亮度(*fresh, 20, 20, 1060, 140), 区域亮度(*past, 20, 20, 1060, 140) * 4 / 10) << "the tab bar";
+}
+
 TEST(画面, 最小窗口为竖屏三六零乘七八零) {
     TempDir dir;
     writeFile(dir.file("s.txt"), "screenshot " + dir.file("shot.png") + "\nquit\n");
