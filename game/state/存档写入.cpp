@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -19,21 +18,15 @@
 namespace 存档文本 {
 namespace {
 
-// The writer's output: a buffer grown by doubling and written through plain pointers, never
-// zero-filled; the text is copied into a string once at the end.
+// The writer's output: the string that is returned, sized ahead and written through plain pointers;
+// it grows by doubling and is cut to the length written at the end, so the text is never copied.
 class 输出 {
 public:
-    explicit 输出(std::size_t 初始) : 缓冲(new char[初始]), 容量(初始) {}
+    explicit 输出(std::size_t 初始) { 文本.resize(初始); }
 
     char* 尾(std::size_t 至少) {
-        if (长 + 至少 > 容量) {
-            const std::size_t 新容量 = (长 + 至少) * 2;
-            std::unique_ptr<char[]> 新(new char[新容量]);
-            std::memcpy(新.get(), 缓冲.get(), 长);
-            缓冲 = std::move(新);
-            容量 = 新容量;
-        }
-        return 缓冲.get() + 长;
+        if (长 + 至少 > 文本.size()) 文本.resize((长 + 至少) * 2);
+        return 文本.data() + 长;
     }
     void 前进(std::size_t n) { 长 += n; }
     void append(const char* p, std::size_t n) {
@@ -44,11 +37,13 @@ public:
     void operator+=(char c) { *尾(1) = c, ++长; }
     void operator+=(std::string_view s) { append(s.data(), s.size()); }
     std::size_t 大小() const { return 长; }
-    std::string 取出() const { return std::string(缓冲.get(), 长); }
+    std::string 取出() && {
+        文本.resize(长);
+        return std::move(文本);
+    }
 
 private:
-    std::unique_ptr<char[]> 缓冲;
-    std::size_t 容量;
+    std::string 文本;
     std::size_t 长 = 0;
 };
 
@@ -207,9 +202,11 @@ void 写值(输出& o, bool v) { o += v ? std::string_view("true") : std::string
 void 写值(输出& o, const std::string& v) { 写字符串(o, v); }
 
 void 写值(输出& o, const 日期时间& v) {
-    o += '"';
-    o += v.文本();
-    o += '"';
+    char* p = o.尾(34);
+    *p = '"';
+    char* e = v.写文本(p + 1);
+    *e++ = '"';
+    o.前进(static_cast<std::size_t>(e - p));
 }
 
 template <class T>
@@ -271,7 +268,7 @@ std::string 写JSON(const 基础& 记录) {
     输出 o(上次 + 上次 / 4);
     写值(o, 记录);
     上次 = o.大小();
-    return o.取出();
+    return std::move(o).取出();
 }
 
 std::string 还原转义(std::string_view s) {

@@ -1,6 +1,9 @@
 #include "game/state/数值格式.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -49,11 +52,70 @@ void 拆分科学记数(const char* b, const char* e, 有效数字& r) {
     return r;
 }
 
+#if defined(__SIZEOF_INT128__)
+// |a| in [1e-5, 1e15) rounded to 15 significant digits exactly with integers: the double is m / 2^s
+// (m < 2^53, s > 0 here), so m × 10^k shifted right by s is a × 10^k cut to a whole number, and the
+// bits shifted out say whether the dropped part is below, at or above one half. k is the power that
+// leaves 15 digits before rounding (estimated from the binary exponent, corrected by one when the cut
+// has 14 or 16). This is the save writer's common case; it spares the shortest-digits search and the
+// text it would be read from.
+bool 十五位整数舍入(double a, 有效数字& r) {
+    __extension__ using u128 = unsigned __int128;
+    static constexpr auto 十的幂表 = [] {
+        std::array<u128, 22> t{};
+        t[0] = 1;
+        for (std::size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+        return t;
+    }();
+    constexpr std::uint64_t 下限 = 100000000000000ull;  // 10^14: the smallest 15-digit number
+    // A normal double's bits: a = (2^52 + fraction) × 2^(biased exponent - 1075).
+    const auto 位 = std::bit_cast<std::uint64_t>(a);
+    const int 偏指数 = static_cast<int>(位 >> 52);
+    const std::uint64_t m = (位 & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int 移位 = 1075 - 偏指数;  // a = m / 2^移位; 3 to 69 in this range
+    if (移位 <= 0 || 移位 > 120) return false;
+    // a lies in [2^(52-移位), 2^(53-移位)), so its decimal exponent is floor((52-移位) × log10 2) or one
+    // more (1233 / 4096 is log10 2 closely enough for these exponents).
+    int k = 14 - ((52 - 移位) * 1233 >> 12);
+    for (int 试 = 0; 试 < 3; ++试) {
+        if (k < 0 || k >= static_cast<int>(十的幂表.size())) return false;
+        const u128 积 = static_cast<u128>(m) * 十的幂表[static_cast<std::size_t>(k)];
+        auto n = static_cast<std::uint64_t>(积 >> 移位);  // the digits cut, not yet rounded
+        if (n >= 下限 * 10) {
+            --k;
+        } else if (n < 下限) {
+            ++k;
+        } else {
+            int 指数 = 14 - k;
+            const u128 余 = 积 & ((static_cast<u128>(1) << 移位) - 1);
+            if (余 >= (static_cast<u128>(1) << (移位 - 1))) ++n;  // halves away from zero (a is positive)
+            if (n == 下限 * 10) {  // 999...9.5 and up carry into a new digit
+                n = 下限;
+                ++指数;
+            }
+            const char* e = std::to_chars(r.数字, r.数字 + sizeof r.数字, n).ptr;
+            r.位数 = static_cast<int>(e - r.数字);
+            r.指数 = 指数;
+            r.去尾零();
+            return true;
+        }
+    }
+    return false;
+}
+#endif
+
 // Rounds |数值| (finite, non-zero) to `位数` significant digits, to the nearest and exact halves away
 // from zero. to_chars rounds exact halves to even; those (the value must be exactly a decimal of
 // 位数+1 digits ending in 5) are found and rounded up here.
 有效数字 取有效数字(double 数值, int 位数) {
     const double a = std::fabs(数值);
+#if defined(__SIZEOF_INT128__)
+    if (位数 == 15 && a >= 1e-5 && a < 1e15) {
+        有效数字 r;
+        r.负 = std::signbit(数值);
+        if (十五位整数舍入(a, r)) return r;
+    }
+#endif
     if (位数 == 15 && a >= std::numeric_limits<double>::min()) {
         // (Normal doubles only: a subnormal's shortest digits can be far coarser than its value.)
         // The shortest digits that read back as the value are the answer when there are at most 15 of

@@ -1,5 +1,6 @@
 #include "game/state/日期时间.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -97,10 +98,36 @@ int 日期时间::秒() const { return static_cast<int>(刻 % (60 * 每秒刻数
 日期时间 日期时间::整秒() const { return 日期时间{刻 - 刻 % 每秒刻数}; }
 
 std::string 日期时间::文本() const {
-    const 年月日 d = 日历(刻 / 每天刻数);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d", d.月, d.日, d.年, 时(), 分(), 秒());
-    return buf;
+    return std::string(buf, 写文本(buf));
+}
+
+char* 日期时间::写文本(char* 缓冲) const {
+    const 年月日 d = 日历(刻 / 每天刻数);
+    if (刻 < 0 || d.年 < 1 || d.年 > 9999) {
+        // Outside the calendar the save knows: the same fields, as wide as they come out.
+        const int n = std::snprintf(缓冲, 32, "%02u/%02u/%04d %02d:%02d:%02d", d.月, d.日, d.年, 时(), 分(), 秒());
+        return 缓冲 + std::min(n, 31);
+    }
+    // The save writes three dates each time; fixed-width digits need no formatter.
+    auto 两位 = [](char* o, unsigned v) {
+        o[0] = static_cast<char>('0' + v / 10 % 10);
+        o[1] = static_cast<char>('0' + v % 10);
+    };
+    const auto 年 = static_cast<unsigned>(d.年);
+    两位(缓冲, d.月);
+    缓冲[2] = '/';
+    两位(缓冲 + 3, d.日);
+    缓冲[5] = '/';
+    两位(缓冲 + 6, 年 / 100);
+    两位(缓冲 + 8, 年 % 100);
+    缓冲[10] = ' ';
+    两位(缓冲 + 11, static_cast<unsigned>(时()));
+    缓冲[13] = ':';
+    两位(缓冲 + 14, static_cast<unsigned>(分()));
+    缓冲[16] = ':';
+    两位(缓冲 + 17, static_cast<unsigned>(秒()));
+    return 缓冲 + 19;
 }
 
 std::optional<日期时间> 日期时间::解析(std::string_view s) {

@@ -40,6 +40,8 @@ struct 日期时间 {
 
     /// "MM/dd/yyyy HH:mm:ss", the form the save file uses; the zero value is "01/01/0001 00:00:00".
     std::string 文本() const;
+    /// 文本() written at 缓冲 (room for 32 chars); returns the end of what was written.
+    char* 写文本(char* 缓冲) const;
     /// Reads "M/d/yyyy H:m:s" (one or two digits for all but the year; the time may be left out) and
     /// "yyyy-MM-dd HH:mm:ss" / "yyyy-MM-ddTHH:mm:ss". nullopt for anything else or an impossible date.
     static std::optional<日期时间> 解析(std::string_view 文本);

@@ -113,6 +113,25 @@ TEST(数值格式, 通用形式与逐位舍入一致) {
         值.push_back(static_cast<double>(随机() % 100000000000000000ull));
         值.push_back(static_cast<double>(随机() % 1000000) / 1000);
     }
+    // Every scale the save writes with fractions, 1e-5 to 1e15, and exact halves at the sixteenth digit
+    // (a whole number and a binary fraction with 16 digits ending in 5), also next to powers of ten.
+    std::uniform_real_distribution<double> 指数(-5.5, 15.5);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::pow(10.0, 指数(随机));
+        值.push_back(v);
+        值.push_back(-v);
+        值.push_back(std::nextafter(v, 0.0));
+    }
+    for (int p = -5; p <= 15; ++p) {
+        const double t = std::pow(10.0, p);
+        值.insert(值.end(), {t, std::nextafter(t, 0.0), std::nextafter(t, 1e300), t * 0.9999999999999995});
+    }
+    for (int i = 0; i < 3000; ++i) {
+        值.push_back(static_cast<double>(随机() % 100000000000000ull) + 0.5);
+        值.push_back(static_cast<double>(随机() % 10000000000000ull) + 0.25);
+        值.push_back(static_cast<double>(随机() % 1000000000000ull) + 0.125);
+        值.push_back(static_cast<double>(随机() % 100000000000ull) + 0.0625);
+    }
     for (double v : 值) ASSERT_EQ(数值格式::通用(v), 参考通用形式(v)) << v;
 }
 
