@@ -3,6 +3,8 @@
 #include "Options.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Debug.h"
@@ -10,24 +12,55 @@
 #include "game/scenes/美术资源.h"
 
 #if GUAJI_HAS_SDL
-#include "engine/backend/sdl/PngProvider.h"
+#include <dlfcn.h>
+
+#include "engine/backend/sdl/WindowModule.h"
 #include "engine/media/IconSet.h"
 #include "engine/media/Resources.h"
-#include "engine/backend/sdl/SdlAudioDevice.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #endif
+
+namespace {
+
+#if GUAJI_HAS_SDL
+/// The window backend's table from the module beside the program, loaded on first use and kept for the
+/// rest of the run; nullptr with the reason when it is missing or broken.
+const engine::WindowModule* windowModule(std::string& error) {
+    static const engine::WindowModule* module = nullptr;
+    if (module) return module;
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string path = (program.parent_path() / GUAJI_WINDOW_MODULE).string();
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        error = "无法载入窗口模块 " + path + ": " + (why ? why : "?");
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<const engine::WindowModule* (*)()>(::dlsym(handle, "guaji_window_module"));
+    if (!entry) {
+        error = "窗口模块 " + path + " 不完整";
+        return nullptr;
+    }
+    module = entry();
+    return module;
+}
+#endif
+
+}  // namespace
 
 Platform::~Platform() { releaseAudio(); }
 
 std::unique_ptr<engine::Backend> Platform::makeBackend(std::string& error) {
 #if GUAJI_HAS_SDL
     if (!headless_) {
+        const engine::WindowModule* window = windowModule(error);
+        if (!window) return nullptr;
         engine::SdlBackendOptions options;
         options.width = windowWidth_;
         options.height = windowHeight_;
         options.minWidth = static_cast<int>(kSmallestWindowWidth);
         options.minHeight = static_cast<int>(kSmallestWindowHeight);
-        return engine::makeSdlBackend(error, options);
+        return window->makeBackend(error, options);
     }
 #else
     if (!headless_) {
@@ -43,7 +76,8 @@ void Platform::installAudio() {
 #if GUAJI_HAS_SDL
     if (!headless_) {
         std::string why;
-        if (auto device = engine::makeSdlAudioDevice(why)) {
+        const engine::WindowModule* window = windowModule(why);
+        if (auto device = window ? window->makeAudioDevice(why) : nullptr) {
             engine::AudioDevice::setCurrent(std::move(device));
             audioInstalled_ = true;
         } else {
@@ -57,13 +91,14 @@ void Platform::registerPictures() {
 #if GUAJI_HAS_SDL
     // Real pictures first, so that a PNG under assets/ wins over an icon, and an icon over the placeholder,
     // for the same path.
-    if (!headless_) {
-        std::string assets = engine::registerPngProvider();
+    std::string error;
+    if (const engine::WindowModule* window = headless_ ? nullptr : windowModule(error)) {
+        std::string assets = window->registerPngProvider();
         if (std::string icons = engine::iconFolderIn(assets); !icons.empty())
             engine::Resources::addProvider(std::make_shared<engine::IconSet>(icons, 美术资源::图标));
     }
 #endif
-    美术资源::注册占位美术();
+    美术资源::注册占位美术(!headless_);
 }
 
 void Platform::releaseAudio() {

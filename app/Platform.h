@@ -9,8 +9,8 @@
 
 class Platform {
 public:
-    /// With `headless` nothing of SDL is touched: no window, no font, the silent audio device and
-    /// placeholder pictures only.
+    /// With `headless` nothing of SDL is loaded or touched: no window, no font, the silent audio device and
+    /// placeholder pictures without pixels (nothing draws them).
     /// The window opens `windowWidth` × `windowHeight` points large (0: fitted to the screen).
     explicit Platform(bool headless, int windowWidth = 0, int windowHeight = 0)
         : headless_(headless), windowWidth_(windowWidth), windowHeight_(windowHeight) {}

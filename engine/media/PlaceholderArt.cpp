@@ -149,7 +149,7 @@ struct Design {
 
 }  // namespace
 
-PlaceholderArt::PlaceholderArt(int size) : size_(std::max(1, size)) {}
+PlaceholderArt::PlaceholderArt(int size, bool drawPixels) : size_(std::max(1, size)), drawPixels_(drawPixels) {}
 
 void PlaceholderArt::addPrefix(std::string prefix) { prefixes_.push_back(std::move(prefix)); }
 
@@ -159,7 +159,7 @@ bool PlaceholderArt::covers(std::string_view path) const {
 
 std::shared_ptr<Sprite> PlaceholderArt::load(std::string_view path) {
     if (!covers(path)) return nullptr;
-    auto pixels = std::make_shared<const Sprite::Pixels>(draw(path, size_));
+    auto pixels = drawPixels_ ? std::make_shared<const Sprite::Pixels>(draw(path, size_)) : nullptr;
     return std::make_shared<Sprite>(std::string(path), size_, size_, std::move(pixels));
 }
 

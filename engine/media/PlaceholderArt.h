@@ -18,8 +18,9 @@ namespace engine {
 
 class PlaceholderArt : public ResourceProvider {
 public:
-    /// Pictures are `size` × `size` pixels.
-    explicit PlaceholderArt(int size = 128);
+    /// Pictures are `size` × `size` pixels. Without `drawPixels` the sprites have their size only, for a
+    /// program that draws nothing (headless): drawing them is most of the work of its first frame.
+    explicit PlaceholderArt(int size = 128, bool drawPixels = true);
 
     /// Paths starting with `prefix` (e.g. "guaiwu/creature_") get placeholder art.
     void addPrefix(std::string prefix);
@@ -35,6 +36,7 @@ public:
 
 private:
     int size_;
+    bool drawPixels_;
     std::vector<std::string> prefixes_;
 };
 

@@ -22,12 +22,15 @@ namespace {
 /// others), so the captions on them stay readable without real art.
 class 按钮底图 : public engine::ResourceProvider {
 public:
+    explicit 按钮底图(bool 画像素) : 画像素_(画像素) {}
+
     std::shared_ptr<engine::Sprite> load(std::string_view path) override {
         if (!path.starts_with("UI/UI_Button") && !path.starts_with("UI/UI_Bar")) return nullptr;
         bool orange = path.find("Orange") != std::string_view::npos;
         std::array<std::uint8_t, 3> fill = orange ? std::array<std::uint8_t, 3>{230, 140, 40}
                                                   : std::array<std::uint8_t, 3>{70, 90, 120};
         constexpr int w = 192, h = 64, r = 16;
+        if (!画像素_) return std::make_shared<engine::Sprite>(std::string(path), w, h);
         auto pixels = std::make_shared<engine::Sprite::Pixels>(static_cast<std::size_t>(w * h * 4));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -43,6 +46,9 @@ public:
             }
         return std::make_shared<engine::Sprite>(std::string(path), w, h, std::move(pixels));
     }
+
+private:
+    bool 画像素_;
 };
 
 
@@ -177,9 +183,9 @@ std::vector<std::string_view> 用到的图标() {
     return names;
 }
 
-void 注册占位美术() {
-    engine::Resources::addProvider(std::make_shared<按钮底图>());
-    auto art = std::make_shared<engine::PlaceholderArt>();
+void 注册占位美术(bool 画像素) {
+    engine::Resources::addProvider(std::make_shared<按钮底图>(画像素));
+    auto art = std::make_shared<engine::PlaceholderArt>(128, 画像素);
     for (const char* prefix : {"guaiwu/creature_", "wuqi/Sword_", "yifu/Chest_", "kuzi/Pants_", "xiezi/Boots_",
                                "shoutao/Gloves_", "UI/", "fuben1/"})
         art->addPrefix(prefix);

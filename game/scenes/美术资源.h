@@ -11,8 +11,9 @@
 
 namespace 美术资源 {
 
-/// Registers the placeholder art for the boss, item-icon and UI paths (after any file providers).
-void 注册占位美术();
+/// Registers the placeholder art for the boss, item-icon and UI paths (after any file providers). Without
+/// `画像素` the pictures have their sizes but no pixels (a run that draws nothing).
+void 注册占位美术(bool 画像素 = true);
 
 /// The icon table: which game-icons icon, tint and turn stand for a resource path, or nothing for a
 /// path drawn otherwise (button and bar backgrounds, unknown paths).
