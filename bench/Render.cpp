@@ -1,5 +1,6 @@
 // Drawing cost of the window backend with the software renderer at 540 × 1170 under SDL's offscreen
-// driver: the main scene, and a busy synthetic screen (60 labels, 40 images) with nothing changing
+// driver: the main scene (a new game: the offline reward's notice over the dimmed page, or, once it is
+// closed, the tutorial's darkness with its hole), and a busy synthetic screen (60 labels, 40 images) with nothing changing
 // and with a few counter labels changing every frame. "draw" forces the frame to be drawn and presented
 // even when nothing changed (what a presented frame costs); "present" is what the paced backend spends
 // (unchanged frames are compared by signature and skipped). Counters: text-cache hit rate and labels
@@ -22,6 +23,7 @@
 #include "engine/media/IconSet.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/SampleScene.h"
@@ -76,6 +78,12 @@ void mainScene(engine::Scene& scene) {
         canvas->AddComponent<engine::CanvasScaler>();
 }
 
+/// Closes the offline reward's notice of the running main scene: the tutorial's first step comes on screen.
+void closeNotice(Rig& rig) {
+    if (engine::GameObject* close = rig.scene().find("Canvas/离线奖励/关闭按钮")) engine::EventSystem::click(*close);
+    rig.engine->frames(2);
+}
+
 std::vector<engine::Text*> counters;
 
 /// 60 labels and 40 images laid out in reference units under a scaled canvas.
@@ -115,12 +123,14 @@ void report(benchmark::State& state, engine::SceneRenderer& r, long rasterisedBe
     state.counters["icons_rasterised"] = static_cast<double>(r.stats().vectorsRasterised);
 }
 
-void runDraw(benchmark::State& state, const engine::SceneBuilder& builder, int changing, const char* name) {
+void runDraw(benchmark::State& state, const engine::SceneBuilder& builder, int changing, const char* name,
+             void (*prepare)(Rig&) = nullptr) {
     Rig rig(builder, false);
     if (!rig.backend) {
         state.SkipWithError("no window");
         return;
     }
+    if (prepare) prepare(rig);
     engine::SceneRenderer& r = rig.backend->renderer();
     rig.backend->presentNow(rig.scene());
     long rasterised = r.texts().stats().rasterised, hits = r.texts().stats().hits, frames = 0;
@@ -140,6 +150,7 @@ void runDraw(benchmark::State& state, const engine::SceneBuilder& builder, int c
 }
 
 void BM_MainScene_Unchanged_Draw(benchmark::State& state) { runDraw(state, mainScene, 0, "main"); }
+void BM_MainScene_Tutorial_Unchanged_Draw(benchmark::State& state) { runDraw(state, mainScene, 0, "tutorial", closeNotice); }
 void BM_Busy_Unchanged_Draw(benchmark::State& state) { runDraw(state, busyScene, 0, "busy"); }
 void BM_Busy_FourCounters_Draw(benchmark::State& state) { runDraw(state, busyScene, 4, "busy-counters"); }
 
@@ -157,6 +168,7 @@ void BM_Busy_Unchanged_EngineFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MainScene_Unchanged_Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainScene_Tutorial_Unchanged_Draw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Busy_Unchanged_Draw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Busy_FourCounters_Draw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Busy_Unchanged_EngineFrame)->Unit(benchmark::kMicrosecond);

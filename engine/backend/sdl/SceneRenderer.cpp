@@ -50,8 +50,10 @@ std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std
 
 /// A fill's pieces beyond this many are not worth their calls: the fill is drawn whole.
 constexpr std::size_t kMaxPieces = 12;
-/// Pictures of one colour kept for translucent fills.
-constexpr std::size_t kSolidsKept = 8;
+/// The clip drawn with, while it is an item's own visible rectangle (not one of clips_).
+constexpr int kNarrowed = -2;
+/// Pictures of one colour kept for fills (a screen uses a few dozen colours).
+constexpr std::size_t kSolidsKept = 48;
 
 using Box = SceneRenderer::Box;
 
@@ -117,8 +119,9 @@ bool SceneRenderer::init(std::string& error) {
     const std::uint8_t px[4] = {255, 255, 255, 255};
     SDL_UpdateTexture(white_, nullptr, px, 4);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
-    // Translucent fills as pictures of one colour: only for the software renderer drawing into a
-    // window's 32-bit frame without alpha, where SDL has a fast blit for a picture of its own format.
+    // Fills as pictures of one colour: only for the software renderer drawing into a window's 32-bit
+    // frame without alpha, where SDL's copy and constant-alpha blend of a picture of the frame's own
+    // format are several times faster than its fills.
     SDL_RendererInfo info;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     if (window && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
@@ -404,17 +407,19 @@ SceneRenderer::SpriteImage SceneRenderer::spriteTexture(Sprite& sprite, float dr
 }
 
 void SceneRenderer::drawHole(const Item& item) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, item.r, item.g, item.b, item.a);
     float x0 = item.x, y0 = item.y, x1 = item.x + item.w, y1 = item.y + item.h;
     float top = std::clamp(item.hy - item.hh, y0, y1), bottom = std::clamp(item.hy + item.hh, y0, y1);
-    std::vector<SDL_FRect> rects;
-    rects.push_back({x0, y0, x1 - x0, top - y0});
-    rects.push_back({x0, bottom, x1 - x0, y1 - bottom});
+    std::vector<Box>& boxes = holeBoxes_;
+    boxes.clear();
+    auto add = [&](float x, float y, float w, float h) {
+        if (w > 0 && h > 0) boxes.push_back(pixelBox(x, y, w, h));
+    };
+    add(x0, y0, x1 - x0, top - y0);
+    add(x0, bottom, x1 - x0, y1 - bottom);
     if (!item.circle) {
         float l = std::clamp(item.hx - item.hw, x0, x1), r = std::clamp(item.hx + item.hw, x0, x1);
-        rects.push_back({x0, top, l - x0, bottom - top});
-        rects.push_back({r, top, x1 - r, bottom - top});
+        add(x0, top, l - x0, bottom - top);
+        add(r, top, x1 - r, bottom - top);
     } else {
         // One row of pixels at a time around the circle.
         for (float row = std::floor(top); row < bottom; row += 1) {
@@ -422,12 +427,11 @@ void SceneRenderer::drawHole(const Item& item) {
             float half = item.hw * item.hw - y * y > 0 ? std::sqrt(item.hw * item.hw - y * y) : 0;
             float l = std::clamp(item.hx - half, x0, x1), r = std::clamp(item.hx + half, x0, x1);
             float ry = std::max(row, top), rh = std::min(row + 1, bottom) - ry;
-            rects.push_back({x0, ry, l - x0, rh});
-            rects.push_back({r, ry, x1 - r, rh});
+            add(x0, ry, l - x0, rh);
+            add(r, ry, x1 - r, rh);
         }
     }
-    std::erase_if(rects, [](const SDL_FRect& r) { return r.w <= 0 || r.h <= 0; });
-    if (!rects.empty()) SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
+    fillPieces(boxes.data(), static_cast<int>(boxes.size()), item.r, item.g, item.b, item.a);
 }
 
 void SceneRenderer::drawNumbers(const Item& item) {
@@ -541,10 +545,15 @@ void SceneRenderer::plan() {
             ++stats_.itemsHidden;
             continue;
         }
+        const std::size_t mark = pieces_.size();
+        subtract(p.bounds, occluders_);
         if (p.pieces) {
-            p.first = static_cast<int>(pieces_.size());
-            subtract(p.bounds, occluders_);
-            p.count = static_cast<int>(pieces_.size()) - p.first;
+            p.first = static_cast<int>(mark);
+            p.count = static_cast<int>(pieces_.size() - mark);
+        } else {
+            // A picture or label of which one rectangle shows is clipped to it: less to blend.
+            if (pieces_.size() == mark + 1 && area(pieces_.back()) < area(p.bounds)) p.shown = pieces_.back();
+            pieces_.resize(mark);
         }
         if (!p.cover.empty()) {  // the largest first: they hide the most and cut fills into the fewest pieces
             auto at = std::find_if(occluders_.begin(), occluders_.end(), [&](const Box& o) { return area(o) < area(p.cover); });
@@ -581,26 +590,31 @@ void SceneRenderer::subtract(const Box& box, const std::vector<Box>& over) {
 
 void SceneRenderer::fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     if (count <= 0) return;
-    std::array<SDL_Rect, kMaxPieces> rects;
-    count = std::min(count, static_cast<int>(kMaxPieces));
-    for (int i = 0; i < count; ++i) rects[static_cast<std::size_t>(i)] = rectOf(boxes[i]);
-    if (a < 255 && solidFormat_) {
+    SDL_Texture* tex = nullptr;
+    if (solidFormat_) {
         int w = 0, h = 0;
-        for (int i = 0; i < count; ++i) w = std::max(w, rects[static_cast<std::size_t>(i)].w), h = std::max(h, rects[static_cast<std::size_t>(i)].h);
-        if (SDL_Texture* tex = solid(r, g, b, w, h)) {
-            SDL_SetTextureAlphaMod(tex, a);
-            for (int i = 0; i < count; ++i) {
-                const SDL_Rect& dst = rects[static_cast<std::size_t>(i)];
-                SDL_Rect src{0, 0, dst.w, dst.h};
-                SDL_RenderCopy(renderer_, tex, &src, &dst);
-            }
-            return;
+        for (int i = 0; i < count; ++i) w = std::max(w, boxes[i].x1 - boxes[i].x0), h = std::max(h, boxes[i].y1 - boxes[i].y0);
+        tex = solid(r, g, b, w, h);
+    }
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(tex, a);
+        for (int i = 0; i < count; ++i) {
+            SDL_Rect dst = rectOf(boxes[i]);
+            SDL_Rect src{0, 0, dst.w, dst.h};
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
         }
+        return;
     }
     // Opaque fills need no blending (much cheaper for the software renderer).
     SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_RenderFillRects(renderer_, rects.data(), count);
+    std::array<SDL_Rect, 32> rects;
+    for (int i = 0; i < count;) {
+        int n = 0;
+        for (; n < static_cast<int>(rects.size()) && i < count; ++n, ++i) rects[static_cast<std::size_t>(n)] = rectOf(boxes[i]);
+        SDL_RenderFillRects(renderer_, rects.data(), n);
+    }
 }
 
 SDL_Texture* SceneRenderer::solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h) {
@@ -616,9 +630,13 @@ SDL_Texture* SceneRenderer::solid(std::uint8_t r, std::uint8_t g, std::uint8_t b
         solids_.erase(found);
     } else if (solids_.size() >= kSolidsKept) {
         auto oldest = std::min_element(solids_.begin(), solids_.end(), [](const Solid& x, const Solid& y) { return x.used < y.used; });
+        if (oldest->used == stats_.draws) return nullptr;  // all in use by this frame: fill the rest
         SDL_DestroyTexture(oldest->texture);
         solids_.erase(oldest);
     }
+    // SDL copies rows of a picture whose pitch is a multiple of 16 bytes with stores that bypass the
+    // cache, which makes the copy, and every blend that then reads the frame, several times slower.
+    if (w % 4 == 0) ++w;
     SDL_PixelFormat* format = SDL_AllocFormat(solidFormat_);
     if (!format) return nullptr;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), SDL_MapRGB(format, r, g, b));
@@ -635,19 +653,17 @@ void SceneRenderer::draw() {
     ++stats_.draws;
     plan();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const Box* clear = pieces_.data() + clearFirst_;
-    if (clearCount_ == 1 && clear->x0 == 0 && clear->y0 == 0 && clear->x1 == width_ && clear->y1 == height_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    } else {
-        fillPieces(clear, clearCount_, 0, 0, 0, 255);
-    }
+    fillPieces(pieces_.data() + clearFirst_, clearCount_, 0, 0, 0, 255);  // the black no item covers
     int clip = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         const Plan& p = plans_[i];
         if (!p.drawn) continue;
-        if (item.clip != clip) {
+        if (!p.shown.empty()) {
+            SDL_Rect r = rectOf(p.shown);
+            SDL_RenderSetClipRect(renderer_, &r);
+            clip = kNarrowed;
+        } else if (item.clip != clip) {
             clip = item.clip;
             if (clip < 0) {
                 SDL_RenderSetClipRect(renderer_, nullptr);

@@ -23,9 +23,11 @@
 //
 // Before drawing, the list is walked from the top down: what lies wholly under a later opaque fill (a
 // panel over its page, a page over the black of the cleared output) is skipped, and a fill is drawn
-// only where no later opaque fill covers it, in a few whole-pixel pieces. The software renderer blends
-// a translucent fill pixel by pixel in plain C; it blends a picture of one colour with a constant alpha
-// several times faster, so there translucent fills are drawn as such pictures (±2 of 255 per channel).
+// only where no later opaque fill covers it, in a few whole-pixel pieces (a picture or label of which
+// one rectangle shows is clipped to it). The software renderer blends a translucent fill pixel by pixel
+// in plain C and writes an opaque one past the cache; it copies and blends a picture of one colour in
+// the frame's own format several times faster, so there fills are drawn from such pictures (the same
+// pixels when opaque, within 2 of 255 per channel when translucent).
 #pragma once
 
 #include <cstddef>
@@ -114,6 +116,7 @@ private:
     struct Plan {
         Box bounds;           ///< every pixel the item may touch
         Box cover;            ///< pixels it paints opaque (empty: none)
+        Box shown;            ///< when not empty, the one rectangle of it that shows: drawn clipped to it
         bool drawn = true;
         bool pieces = false;  ///< a fill drawn as pieces_[first, first + count)
         int first = 0, count = 0;
@@ -136,7 +139,8 @@ private:
     /// would cut it into more is left out (the fill is drawn under it).
     void subtract(const Box& box, const std::vector<Box>& over);
     void fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
-    /// A picture of one colour at least `w` × `h` large (software renderer only).
+    /// A picture of one colour at least `w` × `h` large (software renderer only); nullptr when every kept
+    /// one is in use by this frame.
     SDL_Texture* solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h);
     void drawHole(const Item& item);
     void drawNumbers(const Item& item);
@@ -153,6 +157,7 @@ private:
     std::vector<Box> pieces_;            ///< the fills' visible pieces; the clear's come last
     int clearFirst_ = 0, clearCount_ = 0;
     std::vector<Box> occluders_, work_, next_;  ///< reused by plan() and subtract()
+    std::vector<Box> holeBoxes_;                 ///< reused by drawHole()
     struct Solid {
         std::uint32_t rgb = 0;
         int w = 0, h = 0;
@@ -160,7 +165,7 @@ private:
         long used = 0;
     };
     std::vector<Solid> solids_;
-    std::uint32_t solidFormat_ = 0;  ///< the output's pixel format when translucent fills use solids_
+    std::uint32_t solidFormat_ = 0;  ///< the output's pixel format when fills use solids_
     struct ScrollClip {
         const GameObject* content;
         float x0, y0, x1, y1;

@@ -237,6 +237,20 @@ TEST_F(SdlBackendTest, WhatAnOpaquePanelCoversIsSkippedAndTheRestStillDrawnWitho
     EXPECT_TRUE(near(shot->at(200, 500), 255, 255, 255, 8));
 }
 
+TEST_F(SdlBackendTest, MoreFillColoursThanTheRendererKeepsPicturesForAreAllDrawn) {
+    for (int i = 0; i < 100; ++i)
+        box(nullptr, "条" + std::to_string(i), {0, 10.0f * static_cast<float>(i), 540, 10})
+            .AddComponent<Image>()
+            .setColor({static_cast<float>(i) / 255.0f, 0.5f, static_cast<float>(i % 2), i % 3 ? 1.0f : 0.5f});
+    for (int round = 0; round < 2; ++round) {
+        auto shot = shoot();
+        for (int i : {0, 1, 47, 48, 49, 98, 99}) {
+            int blue = i % 2 ? 255 : 0, half = i % 3 ? 1 : 2;
+            EXPECT_TRUE(near(shot->at(270, 10 * i + 5), i / half, 128 / half, blue / half, 3)) << "strip " << i << " round " << round;
+        }
+    }
+}
+
 TEST_F(SdlBackendTest, NestedMasksAndScrollViewportsIntersect) {
     auto& outer = box(nullptr, "外", {0, 0, 300, 300});
     outer.AddComponent<engine::RectMask2D>();
