@@ -1,5 +1,6 @@
-// The game's entry point: reads the command line, picks the backend and runs the first scene (the
-// loading scene in a window, the main scene headless; see startsInLoadingScene).
+// The game's entry point: hands the engine the game's product record, reads the command line, picks the
+// backend and runs the first scene (the loading scene in a window, the main scene headless; see
+// startsInLoadingScene).
 //
 // Exit status: 0 after a normal run, 1 when the window cannot be opened, 2 for a bad option (nothing is
 // touched), 3 when a script fails (unreadable, a bad line, a missing object, a failed screenshot) or
@@ -30,6 +31,7 @@
 #include "game/scenes/场景注册.h"
 #include "game/shell/声音.h"
 #include "game/state/savs.h"
+#include "game/state/产品.h"
 #include "game/state/运行设置.h"
 
 namespace {
@@ -62,6 +64,8 @@ struct TemporaryFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The engine holds no name of its own: it learns the game's title, folders, variables and layout here.
+    engine::Application::setProduct(产品::记录());
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -5,23 +5,27 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Debug.h"
 
-#ifndef GUAJI_VERSION
-#define GUAJI_VERSION "0.0.0"
-#endif
-
 namespace engine {
 
-std::string Application::version() { return GUAJI_VERSION; }
-
 namespace {
-std::string fromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
+std::string fromEnvironment(const std::string& name) {
+    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
     return value && *value ? std::string(value) : std::string();
 }
+
+// A function's own static, so that a record set while other files' statics are made is kept.
+Product& productSlot() {
+    static Product product;
+    return product;
+}
 }  // namespace
+
+void Application::setProduct(Product product) { productSlot() = std::move(product); }
+const Product& Application::product() { return productSlot(); }
 
 std::string Application::persistentDataPath() {
     std::string path = chosenDataPath();
@@ -33,14 +37,15 @@ std::string Application::persistentDataPath() {
 
 std::string Application::chosenDataPath() {
     std::string path = dataPathOverride_;
-    if (path.empty()) path = fromEnvironment("GUAJI_DATA_DIR");
+    if (path.empty()) path = fromEnvironment(product().dataFolderVariable);
     if (path.empty()) {
+        const std::string& folder = product().dataFolder;
         if (std::string xdg = fromEnvironment("XDG_DATA_HOME"); !xdg.empty())
-            path = xdg + "/guaji";
+            path = xdg + "/" + folder;
         else if (std::string home = fromEnvironment("HOME"); !home.empty())
-            path = home + "/.local/share/guaji";
+            path = home + "/.local/share/" + folder;
         else
-            path = "guaji-data";
+            path = folder + "-data";
     }
     return path;
 }

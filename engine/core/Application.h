@@ -1,5 +1,6 @@
-// Facts about the running application and the few things it asks of the platform: its version, the
-// folder for persistent data, quitting, opening a web address, and the device clock.
+// Facts about the running application and the few things it asks of the platform: the product it is
+// (name, version, folders, layout size), the folder for persistent data, quitting, opening a web
+// address, and the device clock.
 #pragma once
 
 #include <cstdint>
@@ -7,16 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Product.h"
+
 namespace engine {
 
 class Application {
 public:
-    /// The version string of the build (the project version).
-    static std::string version();
+    /// The product being run; the program sets it before it makes a backend. Until then the neutral
+    /// defaults of `Product` hold.
+    static void setProduct(Product product);
+    static const Product& product();
+    /// The version string of the build (the product's).
+    static const std::string& version() { return product().version; }
 
-    /// The folder for the save and other persistent files, created on first use. Chosen in this order:
-    /// the command-line override (`setPersistentDataPath`), the environment variable GUAJI_DATA_DIR,
-    /// $XDG_DATA_HOME/guaji, $HOME/.local/share/guaji, and finally ./guaji-data.
+    /// The folder for the save and other persistent files, created on first use. Chosen in this order,
+    /// with D the product's data folder name: the command-line override (`setPersistentDataPath`), the
+    /// product's data folder variable, $XDG_DATA_HOME/D, $HOME/.local/share/D, and finally ./D-data.
     static std::string persistentDataPath();
     /// The same folder without creating it (for looking only, and for checking it before use).
     static std::string chosenDataPath();

@@ -1,13 +1,11 @@
-// The screen the game is laid out on, in pixels. Layouts are written for the 1080 × 2340 portrait
-// reference; the backend sets the real size (the headless backend keeps the reference).
+// The screen the game is drawn on, in pixels. The backend sets the real size (the headless backend uses
+// the product's reference layout size, Application::product()); it is 0 × 0 until a backend is made.
 #pragma once
 
 namespace engine {
 
 class Screen {
 public:
-    static constexpr int kReferenceWidth = 1080;
-    static constexpr int kReferenceHeight = 2340;
     static int width() { return width_; }
     static int height() { return height_; }
     static void setSize(int w, int h) {
@@ -16,8 +14,8 @@ public:
     }
 
 private:
-    static inline int width_ = kReferenceWidth;
-    static inline int height_ = kReferenceHeight;
+    static inline int width_ = 0;
+    static inline int height_ = 0;
 };
 
 }  // namespace engine

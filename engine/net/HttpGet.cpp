@@ -74,8 +74,9 @@ HttpGet::HttpGet(Engine& engine, std::string url, Done done, HttpOptions options
     continuation_->done = std::move(done);
     initialiseCurlOnce();
     multi_ = curl_multi_init();
-    worker_ = std::thread(&HttpGet::work, std::ref(engine), std::move(url), options, multi_, std::cref(abandon_),
-                          continuation_);
+    // The product's user agent is copied here, on the calling thread.
+    worker_ = std::thread(&HttpGet::work, std::ref(engine), std::move(url), Application::product().userAgent, options,
+                          multi_, std::cref(abandon_), continuation_);
 }
 
 HttpGet::~HttpGet() {
@@ -90,7 +91,7 @@ bool HttpGet::pending() const { return !continuation_->ran; }
 
 // The worker: one easy handle driven through the multi interface, so that the destructor can wake the
 // wait and end it at once instead of waiting for a timeout.
-void HttpGet::work(Engine& engine, std::string url, HttpOptions options, void* multiHandle,
+void HttpGet::work(Engine& engine, std::string url, std::string agent, HttpOptions options, void* multiHandle,
                    const std::atomic<bool>& abandon, std::shared_ptr<Continuation> continuation) {
     HttpResponse response;
     Body body;
@@ -100,7 +101,6 @@ void HttpGet::work(Engine& engine, std::string url, HttpOptions options, void* m
     CURL* easy = curl_easy_init();
     CURLcode result = CURLE_FAILED_INIT;
     if (easy && multi) {
-        const std::string agent = "guaji/" + Application::version();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -108,7 +108,7 @@ void HttpGet::work(Engine& engine, std::string url, HttpOptions options, void* m
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);  // one request: close the connection after it
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());
+        if (!agent.empty()) curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &collect);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, message);

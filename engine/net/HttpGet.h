@@ -7,6 +7,7 @@
 //  - Every request ends: the connect and total timeouts bound it, and the worker stops at once when the
 //    request is destroyed (at quit), whatever it was waiting for.
 //  - Only http and https addresses are fetched; redirects are not followed; the body is capped.
+//  - The request names the product's user agent (Application::product().userAgent), if it has one.
 //  - Destroy the request before the engine it posts to (a component's OnDestroy is early enough).
 #pragma once
 
@@ -58,7 +59,7 @@ public:
 
 private:
     struct Continuation;
-    static void work(Engine& engine, std::string url, HttpOptions options, void* multi,
+    static void work(Engine& engine, std::string url, std::string agent, HttpOptions options, void* multi,
                      const std::atomic<bool>& abandon, std::shared_ptr<Continuation> continuation);
 
     std::shared_ptr<Continuation> continuation_;  ///< main-thread state; the worker only carries it

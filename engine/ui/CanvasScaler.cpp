@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
+
+Vector2 CanvasScaler::productReference() {
+    const Product& product = Application::product();
+    return {static_cast<float>(product.referenceWidth), static_cast<float>(product.referenceHeight)};
+}
 
 float CanvasScaler::scaleFor(int width, int height, Vector2 reference) {
     if (reference.x <= 0 || reference.y <= 0) return 1;

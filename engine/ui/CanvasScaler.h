@@ -1,4 +1,5 @@
-// Scales the root canvas so that layouts written in reference units (1080 × 2340) fill the real screen.
+// Scales the root canvas so that layouts written in reference units (the product's reference layout
+// size unless set) fill the real screen.
 // Put it on the top-level "Canvas" object: on waking and every frame it sets that object's scale to
 // min(screen width / reference width, screen height / reference height) and moves it to the centre of
 // the screen, so the whole reference area stays visible (letterboxed along the longer side). World
@@ -12,7 +13,11 @@ namespace engine {
 
 class CanvasScaler : public Component {
 public:
-    Vector2 referenceResolution{1080, 2340};  ///< the size layouts are written for
+    /// The size layouts are written for; the product's reference layout size unless set.
+    Vector2 referenceResolution = productReference();
+
+    /// The product's reference layout size (Application::product()).
+    static Vector2 productReference();
 
     /// The uniform scale that fits `reference` into a `width` × `height` screen (1 for a degenerate reference).
     static float scaleFor(int width, int height, Vector2 reference);

@@ -223,7 +223,7 @@ void ScriptRunner::queueTurn() {
 }
 
 Vector2 ScriptRunner::referenceToScreen(Vector2 reference) {
-    const Vector2 size{static_cast<float>(Screen::kReferenceWidth), static_cast<float>(Screen::kReferenceHeight)};
+    const Vector2 size = CanvasScaler::productReference();
     const float s = CanvasScaler::scaleFor(Screen::width(), Screen::height(), size);
     const Vector2 centre{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2};
     return centre + (reference - size * 0.5f) * s;

@@ -7,8 +7,8 @@
 //   click PATH          clicks the Button or Toggle on the object at PATH as the player would
 //                       (EventSystem::click: a refused click, e.g. a non-interactable button, is no
 //                       error and changes nothing); an object without either is an error
-//   tap X Y             a pointer press and release at X Y in reference units (1080 × 2340, origin at
-//                       the bottom left, y up), through the scene's EventSystem
+//   tap X Y             a pointer press and release at X Y in reference units (the product's reference
+//                       layout size, origin at the bottom left, y up), through the scene's EventSystem
 //   drag X1 Y1 X2 Y2    a press at the first point, a move to the second and a release there
 //   key NAME            presses a key and releases it on the next frame: back, 1 … 5, space, return
 //   print PATH          writes SceneLister::describe of the object (its own Text, else the first Text

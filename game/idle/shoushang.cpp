@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/media/Animator.h"
 #include "engine/ui/NumberBatch.h"
+#include "game/state/产品.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
 
@@ -21,7 +21,7 @@ void shoushang::OnDestroy() {
 /// the screen in a scaled window as headless.
 void shoushang::伤害文本(float 速度, float 消失时间, double 伤害数值) {
     if (全局数据::数据.低损耗模式 || !数字批) return;
-    constexpr auto 宽 = static_cast<float>(engine::Screen::kReferenceWidth);
+    constexpr auto 宽 = static_cast<float>(产品::参考宽度);
     const float x = engine::Random::Range(50.0f, 宽 - 50) - 宽 / 2;
     数字批->add({x, 0}, 速度, 消失时间, 数值格式::通用(数值格式::取整(伤害数值)));
 }

@@ -18,6 +18,7 @@
 #include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
+#include "game/state/产品.h"
 #include "game/state/全局数据.h"
 #include "game/state/功能性提示.h"
 #include "game/state/数值格式.h"
@@ -47,8 +48,8 @@ std::string 过关文本(int 新关卡) {
 
 /// Stores the layout scales and the singleton and starts the team-size check (now, then every 0.5 s).
 void zhandou::Awake() {
-    高度缩放 = static_cast<float>(engine::Screen::kReferenceHeight) / static_cast<float>(engine::Screen::height());
-    宽度缩放 = static_cast<float>(engine::Screen::kReferenceWidth) / static_cast<float>(engine::Screen::width());
+    高度缩放 = static_cast<float>(产品::参考高度) / static_cast<float>(engine::Screen::height());
+    宽度缩放 = static_cast<float>(产品::参考宽度) / static_cast<float>(engine::Screen::width());
     instance = this;
     InvokeRepeating(&zhandou::加成计算, 0, 0.5, "加成计算");
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/media/AudioSource.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +29,7 @@
 #include "game/state/功能性提示.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/savs.h"
+#include "game/state/产品.h"
 #include "game/time/获取时间.h"
 #include "game/idle/juese0.h"
 
@@ -62,8 +62,8 @@ struct 声音源 {
 
 engine::GameObject& 建画布(engine::Scene& scene) {
     auto& canvas = scene.createObject("Canvas");
-    canvas.transform().localPosition = {engine::Screen::kReferenceWidth / 2.0f, engine::Screen::kReferenceHeight / 2.0f, 0};
-    canvas.transform().size = {engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight};
+    canvas.transform().localPosition = {产品::参考宽度 / 2.0f, 产品::参考高度 / 2.0f, 0};
+    canvas.transform().size = {产品::参考宽度, 产品::参考高度};
     canvas.AddComponent<engine::CanvasScaler>();
     return canvas;
 }

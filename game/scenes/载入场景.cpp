@@ -2,7 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +11,7 @@
 #include "game/scenes/场景注册.h"
 #include "game/scenes/控件.h"
 #include "game/startup/载入游戏.h"
+#include "game/state/产品.h"
 
 // Layout in reference units, offsets from the canvas centre (1080 × 2340, y up):
 //   y  560        title, subtitle below it
@@ -30,8 +30,8 @@ void 构建(engine::Scene& scene) {
     载入.主场景 = 场景注册::主场景;
 
     auto& canvas = scene.createObject("Canvas");
-    canvas.transform().localPosition = {engine::Screen::kReferenceWidth / 2.0f, engine::Screen::kReferenceHeight / 2.0f, 0};
-    canvas.transform().size = {engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight};
+    canvas.transform().localPosition = {产品::参考宽度 / 2.0f, 产品::参考高度 / 2.0f, 0};
+    canvas.transform().size = {产品::参考宽度, 产品::参考高度};
     canvas.AddComponent<engine::CanvasScaler>();
     控件::色块(canvas, "背景", {}, canvas.transform().size, 色::载入页).raycastTarget = false;
 

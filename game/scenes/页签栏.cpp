@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/scenes/控件.h"
 #include "engine/ui/Text.h"
 #include "game/shell/底部按钮.h"
+#include "game/state/产品.h"
 #include "game/state/基础.h"
 
 // Layout in reference units; the canvas's children range over x -540..540 and y -1170..1170:
@@ -22,7 +22,7 @@ namespace {
 
 namespace 色 = 主题::色;
 
-constexpr float 页宽 = engine::Screen::kReferenceWidth;
+constexpr float 页宽 = 产品::参考宽度;
 constexpr float 页面中心Y = 90;  // pages cover everything above the tab bar
 constexpr float 页面高 = 2160;
 constexpr float 页签栏Y = -1080;

@@ -1,10 +1,13 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend() { Screen::setSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
+HeadlessBackend::HeadlessBackend() {
+    Screen::setSize(Application::product().referenceWidth, Application::product().referenceHeight);
+}
 
 bool HeadlessBackend::saveScreenshot(const std::string& path, std::string& error) {
     error = "无窗口模式不绘制画面, 无法截图 " + path + " (请使用窗口或 SDL 的 offscreen 驱动)";

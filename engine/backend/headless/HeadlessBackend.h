@@ -1,5 +1,5 @@
-// The backend without a window: the reference screen size, no events, nothing drawn, no waiting.
-// Used for tests, tools and simulation; the engine runs it as fast as it can.
+// The backend without a window: the product's reference layout size as the screen, no events, nothing
+// drawn, no waiting. Used for tests, tools and simulation; the engine runs it as fast as it can.
 #pragma once
 
 #include "engine/core/Backend.h"

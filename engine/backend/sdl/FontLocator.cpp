@@ -5,21 +5,28 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 
 namespace {
 
-constexpr const char* kInstallHint =
-    "请安装 Debian 软件包 fonts-wqy-microhei (sudo apt-get install fonts-wqy-microhei), "
-    "或用环境变量 GUAJI_FONT 指定一个中文字体文件";
+/// What to do when no Chinese font is found; names the product's font variable when it has one.
+std::string installHint() {
+    std::string hint = "请安装 Debian 软件包 fonts-wqy-microhei (sudo apt-get install fonts-wqy-microhei)";
+    if (const std::string& variable = Application::product().fontVariable; !variable.empty())
+        hint += ", 或用环境变量 " + variable + " 指定一个中文字体文件";
+    return hint;
+}
 
 }  // namespace
 
 std::optional<FontFile> FontLocator::find(std::string& error) {
-    if (const char* env = std::getenv("GUAJI_FONT"); env && *env) {
+    const std::string& variable = Application::product().fontVariable;
+    if (const char* env = variable.empty() ? nullptr : std::getenv(variable.c_str()); env && *env) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(env, ec)) {
-            error = std::string("环境变量 GUAJI_FONT 指向的字体文件不存在: ") + env;
+            error = "环境变量 " + variable + " 指向的字体文件不存在: " + env;
             return std::nullopt;
         }
         return FontFile{env, 0};
@@ -30,7 +37,7 @@ std::optional<FontFile> FontLocator::find(std::string& error) {
 // The match must contain 中 and 挂: a Latin fallback would draw every Chinese character as a box.
 std::optional<FontFile> FontLocator::fromFontconfig(std::string& error) {
     if (!FcInit()) {
-        error = std::string("fontconfig 无法初始化, 找不到中文字体: ") + kInstallHint;
+        error = std::string("fontconfig 无法初始化, 找不到中文字体: ") + installHint();
         return std::nullopt;
     }
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
@@ -56,7 +63,7 @@ std::optional<FontFile> FontLocator::fromFontconfig(std::string& error) {
         }
         FcPatternDestroy(match);
     }
-    if (!found) error = std::string("找不到中文字体: ") + kInstallHint;
+    if (!found) error = std::string("找不到中文字体: ") + installHint();
     return found;
 }
 

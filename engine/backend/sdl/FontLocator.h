@@ -1,5 +1,5 @@
-// Finds the font file the window draws its Chinese texts with: the file named by the environment
-// variable GUAJI_FONT if set, otherwise what fontconfig answers for "sans-serif:lang=zh-cn", accepted
+// Finds the font file the window draws its Chinese texts with: the file named by the product's font
+// variable (Application::product().fontVariable) if set, otherwise what fontconfig answers for "sans-serif:lang=zh-cn", accepted
 // only if it really holds CJK glyphs (fontconfig falls back to a Latin font when no CJK font is
 // installed).
 #pragma once
@@ -19,7 +19,7 @@ class FontLocator {
 public:
     /// The CJK font to use, or nothing with `error` saying what to install.
     static std::optional<FontFile> find(std::string& error);
-    /// Asks fontconfig alone (GUAJI_FONT is not read).
+    /// Asks fontconfig alone (the font variable is not read).
     static std::optional<FontFile> fromFontconfig(std::string& error);
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/media/Resources.h"
 
@@ -58,7 +59,9 @@ std::shared_ptr<Sprite> PngProvider::load(std::string_view path) {
 
 std::string PngProvider::findAssetsRoot() {
     std::error_code ec;
-    if (const char* env = std::getenv("GUAJI_ASSETS"); env && *env) return fs::is_directory(env, ec) ? env : "";
+    const std::string& variable = Application::product().assetsVariable;
+    if (const char* env = variable.empty() ? nullptr : std::getenv(variable.c_str()); env && *env)
+        return fs::is_directory(env, ec) ? env : "";
     if (char* base = SDL_GetBasePath()) {
         fs::path dir = base;
         SDL_free(base);

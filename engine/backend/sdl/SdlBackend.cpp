@@ -22,10 +22,12 @@ namespace engine {
 
 namespace {
 
-constexpr int kDefaultWidth = 540;
-constexpr int kDefaultHeight = 1170;
 constexpr auto kMinFrameGap = std::chrono::microseconds(16667);  // 60 presents a second
 constexpr auto kStaticRefreshGap = std::chrono::milliseconds(500);
+
+/// The first window: half the product's reference layout size (before fitting it to the display).
+int defaultWidth() { return std::max(1, Application::product().referenceWidth / 2); }
+int defaultHeight() { return std::max(1, Application::product().referenceHeight / 2); }
 
 bool driverWithoutDisplay(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -78,13 +80,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     int w = options.width, h = options.height;
     bool fitted = w <= 0 || h <= 0;
     if (fitted) {
-        w = kDefaultWidth, h = kDefaultHeight;
+        const int firstW = defaultWidth(), firstH = defaultHeight();
+        w = firstW, h = firstH;
         SDL_Rect usable;
         if (!noDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
             // Leave room for the title bar and keep the portrait shape.
-            double fit = std::min({1.0, usable.h * 0.92 / kDefaultHeight, usable.w * 0.95 / kDefaultWidth});
-            w = std::max(1, static_cast<int>(std::lround(kDefaultWidth * fit)));
-            h = std::max(1, static_cast<int>(std::lround(kDefaultHeight * fit)));
+            double fit = std::min({1.0, usable.h * 0.92 / firstH, usable.w * 0.95 / firstW});
+            w = std::max(1, static_cast<int>(std::lround(firstW * fit)));
+            h = std::max(1, static_cast<int>(std::lround(firstH * fit)));
         }
         // A small screen still gets the smallest window (the text would not read in a smaller one).
         if (w < options.minWidth || h < options.minHeight) {
@@ -93,7 +96,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
             h = static_cast<int>(std::ceil(h * grow));
         }
     }
-    b->window_ = SDL_CreateWindow("挂机", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    b->window_ = SDL_CreateWindow(Application::product().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!b->window_) {
         error = std::string("无法打开窗口: ") + SDL_GetError();
@@ -127,7 +130,7 @@ void SdlBackend::keepPortrait() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= h) return;
-    int narrowed = std::max(std::max(1, options_.minWidth), static_cast<int>(std::lround(static_cast<double>(h) * kDefaultWidth / kDefaultHeight)));
+    int narrowed = std::max(std::max(1, options_.minWidth), static_cast<int>(std::lround(static_cast<double>(h) * defaultWidth() / defaultHeight())));
     SDL_SetWindowSize(window_, narrowed, h);
 }
 

@@ -26,7 +26,7 @@ namespace engine {
 class SceneRenderer;
 
 struct SdlBackendOptions {
-    int width = 0;        ///< first window size in points; 0: fit 540 × 1170 to the monitor
+    int width = 0;        ///< first window size in points; 0: fit half the reference layout to the monitor
     int height = 0;
     bool pacing = true;   ///< false: present() draws every changed frame at once (tests, benchmarks)
     bool software = false;  ///< force the software renderer (always so under offscreen and dummy drivers)

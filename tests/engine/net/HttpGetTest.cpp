@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
@@ -27,6 +28,9 @@ protected:
             res.set_content(std::string(100 * 1024, 'x'), "text/plain");
         });
         http.server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+        http.server.Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.has_header("User-Agent") ? req.get_header_value("User-Agent") : "(none)", "text/plain");
+        });
         http.start();
     }
 
@@ -57,6 +61,16 @@ TEST_F(HttpGet, AnswerComesBackOnTheMainThreadWithItsBody) {
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, "你好 ok");
     EXPECT_EQ(engine::Time::timeMicros(), 0) << "waiting for the answer runs no step";
+}
+
+TEST_F(HttpGet, NamesTheProductAsItsUserAgent) {
+    EXPECT_EQ(fetch(http.url("/agent")).body, "guaji/" + engine::Application::version());
+    const engine::Product game = engine::Application::product();
+    engine::Product unnamed = game;
+    unnamed.userAgent.clear();
+    engine::Application::setProduct(unnamed);
+    EXPECT_EQ(fetch(http.url("/agent")).body, "(none)");
+    engine::Application::setProduct(game);
 }
 
 TEST_F(HttpGet, FailuresAreReportedAsHttpOrNetworkErrors) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UiFixture.h"
+#include "support/ProductSetup.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using engine::Screen;
 
 class CanvasScalerTest : public ui_test::UiFixture {
 protected:
-    ~CanvasScalerTest() override { Screen::setSize(Screen::kReferenceWidth, Screen::kReferenceHeight); }
+    ~CanvasScalerTest() override { test_support::useReferenceScreen(); }
 };
 
 TEST_F(CanvasScalerTest, FitsTheReferenceLayoutIntoTheScreen) {

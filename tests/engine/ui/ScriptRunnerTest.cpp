@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "support/LogCapture.h"
+#include "support/ProductSetup.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(ScriptRunnerTest, ReferenceCoordinatesScaleLikeTheCanvas) {
         EXPECT_FLOAT_EQ(got.x, c.screen.x) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(got.y, c.screen.y) << c.w << "x" << c.h;
     }
-    engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    test_support::useReferenceScreen();
 }
 
 TEST_F(ScriptRunnerTest, QuitStopsTheScriptAndTheApplication) {

@@ -23,6 +23,7 @@
 #include "game/idle/shoushang.h"
 #include "game/idle/TxTshanghaixianshi.h"
 #include "game/state/savs.h"
+#include "game/state/产品.h"
 #include "game/state/全局技能.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -457,7 +458,7 @@ TEST_F(战斗测试, 版面缩放取自屏幕大小) {
     EXPECT_EQ(战斗->宽度缩放, 1.0f);
     engine::Screen::setSize(540, 1170);
     auto& 另一个 = scene->createObject("另一个").AddComponent<zhandou>();
-    engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    engine::Screen::setSize(产品::参考宽度, 产品::参考高度);
     EXPECT_EQ(另一个.高度缩放, 2.0f);
     EXPECT_EQ(另一个.宽度缩放, 2.0f);
     EXPECT_EQ(zhandou::Instance(), &另一个) << "the last one woken is the singleton";

@@ -43,6 +43,7 @@ TEST_F(SdlBackendTest, WindowIsPortraitAndSetsTheScreenSize) {
     EXPECT_EQ(engine::Screen::width(), 540);
     EXPECT_EQ(engine::Screen::height(), 1170);
     EXPECT_TRUE(backend->realTime());
+    EXPECT_STREQ(SDL_GetWindowTitle(backend->window()), "挂机") << "the product's title";
 }
 
 TEST(SdlBackendWindow, KeepsItsSmallestSizeAndStaysPortraitWhenResized) {
@@ -71,7 +72,7 @@ TEST(SdlBackendWindow, KeepsItsSmallestSizeAndStaysPortraitWhenResized) {
     EXPECT_EQ(w, 415) << "narrowed to the layout's shape at that height";
     EXPECT_EQ(engine::Screen::width(), backend->drawableWidth());
     backend.reset();
-    engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    test_support::useReferenceScreen();
 }
 
 TEST_F(SdlBackendTest, DrawsImagesSpritesTextsAndClipsToMasks) {
@@ -498,7 +499,7 @@ TEST(SdlBackendFactory, NamesTheFontWhenItCannotBeFound) {
     unsetenv("GUAJI_FONT");
     EXPECT_EQ(backend, nullptr);
     EXPECT_NE(error.find("GUAJI_FONT"), std::string::npos) << error;
-    engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+    test_support::useReferenceScreen();
 }
 
 }  // namespace

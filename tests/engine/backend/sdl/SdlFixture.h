@@ -18,6 +18,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "support/ProductSetup.h"
 #include "support/TempDir.h"
 
 namespace sdl_test {
@@ -62,7 +63,7 @@ protected:
         scene.reset();
         backend.reset();
         engine::Input::reset();
-        engine::Screen::setSize(engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight);
+        test_support::useReferenceScreen();
     }
 
     void SetUp() override {
