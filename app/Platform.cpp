@@ -36,7 +36,7 @@ const engine::WindowModule* windowModule(std::string& error) {
         error = "无法载入窗口模块 " + path + ": " + (why ? why : "?");
         return nullptr;
     }
-    auto entry = reinterpret_cast<const engine::WindowModule* (*)()>(::dlsym(handle, "guaji_window_module"));
+    auto entry = reinterpret_cast<const engine::WindowModule* (*)()>(::dlsym(handle, "engine_window_module"));
     if (!entry) {
         error = "窗口模块 " + path + " 不完整";
         return nullptr;

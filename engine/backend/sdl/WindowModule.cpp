@@ -3,7 +3,7 @@
 #include "engine/backend/sdl/PngProvider.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 
-extern "C" __attribute__((visibility("default"))) const engine::WindowModule* guaji_window_module() {
+extern "C" __attribute__((visibility("default"))) const engine::WindowModule* engine_window_module() {
     static const engine::WindowModule table{&engine::makeSdlBackend, &engine::makeSdlAudioDevice,
                                             &engine::registerPngProvider};
     return &table;

@@ -1,6 +1,6 @@
 // The window backend's entry points as one table. The program links none of SDL: it loads this table from
-// the module built beside it ("guaji-window.so") only when it opens a window, so a headless run does not
-// map, relocate and initialise the hundred-odd shared objects that SDL2, SDL2_mixer, SDL2_image and
+// the module built beside it (the program names the file) only when it opens a window, so a headless run
+// does not map, relocate and initialise the hundred-odd shared objects that SDL2, SDL2_mixer, SDL2_image and
 // SDL2_ttf bring with them (about three quarters of a headless start). The module takes the engine from
 // the program that loads it (which exports its symbols), so both share one engine and its registries.
 #pragma once
@@ -26,4 +26,4 @@ struct WindowModule {
 }  // namespace engine
 
 /// The module's table; the one symbol the program looks up in it.
-extern "C" const engine::WindowModule* guaji_window_module();
+extern "C" const engine::WindowModule* engine_window_module();
