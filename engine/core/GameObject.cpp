@@ -21,6 +21,7 @@ void GameObject::refreshHierarchy() {
     bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // the subtree below already agrees
     activeInHierarchy_ = now;
+    if (now) scene_.startsToCheck_ = true;  // components waiting below may start now
     for (auto& child : children_) child->refreshHierarchy();
 }
 

@@ -31,6 +31,7 @@ void Scene::wake(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
     toStart_.push_back(&c);
+    startsToCheck_ = true;
     c.Awake();
 }
 
@@ -69,9 +70,11 @@ void Scene::activate() {
 }
 
 void Scene::startPending() {
-    if (toStart_.empty()) return;
+    if (toStart_.empty() || (!startsToCheck_ && waitingForEnabled_ == 0)) return;
+    startsToCheck_ = false;  // what Start does below sets it again for the next pass
     // Start may wake more components; they join the list and start in this same pass.
     std::vector<Component*> waiting;
+    std::size_t forEnabled = 0;
     for (std::size_t i = 0; i < toStart_.size(); ++i) {
         Component* c = toStart_[i];
         if (c->started_ || c->destroyed_) continue;
@@ -79,10 +82,12 @@ void Scene::startPending() {
             c->started_ = true;
             c->Start();
         } else {
-            waiting.push_back(c);  // still waiting for its object to become active
+            waiting.push_back(c);  // still waiting for its object to become active, or to be enabled
+            if (c->owner_->activeInHierarchy()) ++forEnabled;
         }
     }
     toStart_.swap(waiting);
+    waitingForEnabled_ = forEnabled;
 }
 
 void Scene::fixedStep(std::int64_t nowMicros) {

@@ -80,6 +80,11 @@ private:
     std::vector<Component*> fixedUsers_;
     std::vector<Component*> updateUsers_;
     std::vector<Component*> toStart_;     ///< woken, not yet started (waiting for a step or for activation)
+    // A pass over toStart_ can start something only after a component woke or an object became active in
+    // the hierarchy, or while one of those waiting has an active object and waits for its `enabled` flag
+    // (which nothing reports): otherwise the pass is skipped, so hidden panels cost an idle step nothing.
+    bool startsToCheck_ = false;
+    std::size_t waitingForEnabled_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedCall> timers_;
     std::uint64_t timerSequence_ = 0;

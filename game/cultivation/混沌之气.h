@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/state/上次值.h"
 
 namespace engine {
 class Button;
@@ -77,4 +78,9 @@ public:
     void 混沌之气文本显示();
     /// Buys the next level of the selected array at the prices of the last refresh.
     void 升级();
+
+private:
+    // What the panel and the stock labels were last written from: a frame rewrites them only after a change.
+    上次值<int, int, double, std::int64_t, std::int64_t> 面板所示;
+    上次值<double, double, double, double, double, double> 存量所示;
 };

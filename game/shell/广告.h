@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/state/上次值.h"
 
 namespace engine {
 class GameObject;
@@ -86,4 +87,7 @@ private:
     void 刷新按钮();
 
     std::vector<std::string> 原文字;  ///< each button's own caption, restored after the cooldown
+    // What the buttons and the labels were last written from: a step rewrites them only after a change.
+    上次值<double, int, std::size_t> 按钮所示;
+    上次值<int, int, bool, int, int, int, int, int, int, int> 标签所示;
 };

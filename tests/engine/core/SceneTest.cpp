@@ -66,6 +66,39 @@ TEST(SceneLifecycle, InactiveParentStopsChildrenAndDisabledComponentSkipsSteps) 
     EXPECT_TRUE(log.empty());
 }
 
+// Woken components that cannot start yet wait through idle steps and start at the first step after what
+// held them changed: their `enabled` flag, their own object or a parent becoming active again.
+TEST(SceneLifecycle, WaitingComponentsStartOnceWhatHeldThemChanges) {
+    std::vector<std::string> log;
+    Scene scene("s");
+    auto& panel = scene.createObject("panel");
+    auto& shown = panel.createChild("shown");
+    auto& off = scene.createObject("off").AddComponent<Recorder>(log, "off");
+    off.enabled = false;
+    shown.AddComponent<Recorder>(log, "hidden");
+    auto& self = scene.createObject("self");
+    self.AddComponent<Recorder>(log, "self");
+    scene.activate();
+    panel.SetActive(false);
+    self.SetActive(false);
+    log.clear();
+    for (int i = 1; i <= 3; ++i) scene.fixedStep(i * 20000);
+    EXPECT_TRUE(log.empty());
+
+    off.enabled = true;
+    scene.fixedStep(80000);
+    EXPECT_EQ(log, (std::vector<std::string>{"off:start", "off:fixed"}));
+    log.clear();
+    scene.fixedStep(100000);
+    panel.SetActive(true);
+    scene.fixedStep(120000);
+    EXPECT_EQ(log, (std::vector<std::string>{"off:fixed", "hidden:start", "off:fixed", "hidden:fixed"}));
+    log.clear();
+    self.SetActive(true);
+    scene.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"self:start", "off:update", "hidden:update", "self:update"}));
+}
+
 TEST(SceneLifecycle, DestroyRunsAtEndOfFrameOnceForTheWholeSubtree) {
     std::vector<std::string> log;
     Scene scene("s");
