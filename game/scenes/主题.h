@@ -2,16 +2,21 @@
 // builders take every colour and size from here (through the widget kit in 控件.h, whose defaults are
 // these values); a new screen adds the colours it needs here, named for what they show, instead of
 // writing a colour where it builds a widget. Colours are RGBA in 0..1; sizes are reference-layout units
-// (1080 × 2340, see engine::Screen).
+// (the game's layout, 产品::参考宽度 × 参考高度: 1080 × 2340).
 #pragma once
 
 #include <array>
 
+#include "engine/core/Math.h"
 #include "engine/ui/Color.h"
+#include "game/state/产品.h"
 
 namespace 主题 {
 
 using engine::Color;
+
+/// The whole canvas: the size of a page that covers every other.
+inline constexpr engine::Vector2 画布{产品::参考宽度, 产品::参考高度};
 
 /// The type scale: every label's font size is one of these.
 namespace 字号 {
@@ -160,6 +165,13 @@ inline constexpr Color 进入按钮 = 确定;                 ///< the enter but
 
 // ---- the tutorial ----
 inline constexpr Color 引导遮罩{0, 0, 0, 0.72f};      ///< the darkness around the hole
+
+// ---- the dream dungeon ----
+inline constexpr Color 梦境底{0.07f, 0.05f, 0.12f, 1};      ///< its pages
+inline constexpr Color 地图底{0.05f, 0.04f, 0.10f, 1};      ///< the map
+inline constexpr Color 连线{0.55f, 0.50f, 0.75f, 0.7f};     ///< the lines between the map's nodes
+inline constexpr Color 节点锁定{0.22f, 0.22f, 0.28f, 1};    ///< a node not reachable yet
+inline constexpr Color 战斗事件底{0.10f, 0.07f, 0.16f, 1};  ///< the battle page
 
 // ---- placeholder art ----
 inline constexpr Color 橙色底图{0.90f, 0.55f, 0.16f, 1};  ///< the orange button background

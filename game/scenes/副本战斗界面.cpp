@@ -26,7 +26,6 @@ using engine::Vector3;
 namespace 色 = 主题::色;
 namespace 字号 = 主题::字号;
 
-constexpr engine::Vector2 页面大小{1080, 2340};
 
 /// One side of the panel: title, HP bar with its text, attack timer, stats and poison. `y` is the title's.
 void 一方(GameObject& page, ZhanDou& 战斗, bool 敌方, float y) {
@@ -59,7 +58,7 @@ void 一方(GameObject& page, ZhanDou& 战斗, bool 敌方, float y) {
 
 /// The victory page: reward texts, the boss treasure, the cards in a scroll list, continue.
 void 胜利页(GameObject& page, ZhanDou& 战斗) {
-    auto& 胜 = 控件::色块(page, "战斗成功页面", {10000, 0, 0}, 页面大小, 色::对话框).gameObject();
+    auto& 胜 = 控件::色块(page, "战斗成功页面", {10000, 0, 0}, 主题::画布, 色::对话框).gameObject();
     胜.SetActive(false);
     控件::接(战斗, &ZhanDou::战斗成功页面, &胜);
     控件::标签(胜, "标题", {0, 1070, 0}, {800, 90}, "战斗胜利", {.字号 = 字号::特大, .颜色 = 色::标题金});
@@ -91,7 +90,7 @@ void 胜利页(GameObject& page, ZhanDou& 战斗) {
 }
 
 void 失败页(GameObject& page, ZhanDou& 战斗) {
-    auto& 败 = 控件::色块(page, "战斗失败页面", {10000, 0, 0}, 页面大小, 色::对话框).gameObject();
+    auto& 败 = 控件::色块(page, "战斗失败页面", {10000, 0, 0}, 主题::画布, 色::对话框).gameObject();
     败.SetActive(false);
     控件::接(战斗, &ZhanDou::战斗失败页面, &败);
     控件::标签(败, "标题", {0, 300, 0}, {800, 100}, "战斗失败", {.字号 = 字号::特大, .颜色 = 色::警示});
@@ -104,7 +103,7 @@ void 失败页(GameObject& page, ZhanDou& 战斗) {
 }  // namespace
 
 ZhanDou& 构建(GameObject& 根) {
-    auto& page = 控件::色块(根, "战斗事件", {0, 10000, 0}, 页面大小, {0.10f, 0.07f, 0.16f, 1}).gameObject();
+    auto& page = 控件::色块(根, "战斗事件", {0, 10000, 0}, 主题::画布, 色::战斗事件底).gameObject();
     auto& 战斗 = page.AddComponent<ZhanDou>();
     控件::标签(page, "标题", {0, 1090, 0}, {800, 90}, "梦境战斗", {.字号 = 字号::标题, .颜色 = 色::标题金});
 

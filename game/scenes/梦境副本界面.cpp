@@ -36,16 +36,11 @@ using engine::Vector3;
 namespace 色 = 主题::色;
 namespace 字号 = 主题::字号;
 
-constexpr engine::Vector2 页面大小{1080, 2340};
 constexpr float 移开 = 10000;
-constexpr engine::Color 梦境底{0.07f, 0.05f, 0.12f, 1};
-constexpr engine::Color 地图底{0.05f, 0.04f, 0.10f, 1};
-constexpr engine::Color 连线色{0.55f, 0.50f, 0.75f, 0.7f};
-constexpr engine::Color 节点锁定{0.22f, 0.22f, 0.28f, 1};
 
 /// A page of the dungeon covering the root, parked `移开` to the right.
-GameObject& 页(GameObject& 根, const std::string& name, engine::Color 底色 = 梦境底) {
-    return 控件::色块(根, name, {移开, 0, 0}, 页面大小, 底色).gameObject();
+GameObject& 页(GameObject& 根, const std::string& name, engine::Color 底色 = 色::梦境底) {
+    return 控件::色块(根, name, {移开, 0, 0}, 主题::画布, 底色).gameObject();
 }
 
 void 标题(GameObject& page, const std::string& text, float y = 1080) {
@@ -127,7 +122,7 @@ FuBen& 地图页(GameObject& 根) {
     // The map scrolls; its content holds the lines (under the origin marker) below the nodes.
     constexpr float 层距 = 300;
     const float 地图高 = 层距 * (Yuan::层数 - 1) + 400;
-    const auto 视图 = 控件::竖滚动(page, "地图", {0, -255, 0}, {1060, 1790}, 地图高, 地图底);
+    const auto 视图 = 控件::竖滚动(page, "地图", {0, -255, 0}, {1060, 1790}, 地图高, 色::地图底);
     auto& 地图 = 视图.视图->AddComponent<Yuan>();
     auto& 原点 = 控件::矩形(*视图.内容, "总体坐标标识", {0, -地图高 / 2 + 200, 0}, {});
     auto& 节点层 = 控件::矩形(*视图.内容, "节点", {}, 视图.内容->transform().size);
@@ -136,7 +131,7 @@ FuBen& 地图页(GameObject& 根) {
     控件::接(地图, &Yuan::滑动条, 视图.滚动条);
     控件::接(地图, &Yuan::事件预制体, engine::Template([](GameObject& 节点) {
                  节点.transform().size = {170, 170};
-                 节点.AddComponent<engine::Image>().setColor(节点锁定);
+                 节点.AddComponent<engine::Image>().setColor(色::节点锁定);
                  auto& 按钮 = 节点.AddComponent<engine::Button>();
                  按钮.interactable = false;
                  auto& a = 节点.AddComponent<anniu>();
@@ -147,7 +142,7 @@ FuBen& 地图页(GameObject& 根) {
              }));
     控件::接(地图, &Yuan::linePrefab, engine::Template([](GameObject& 线) {
                  auto& 图 = 线.AddComponent<engine::Image>();
-                 图.setColor(连线色);
+                 图.setColor(色::连线);
                  图.raycastTarget = false;
              }));
     return 副本;
@@ -179,7 +174,7 @@ GameObject& 送宝物面板(GameObject& 根) {
 /// A page the map opens for a rest, random-event or shop node: its title, its result line and leave.
 template <class C>
 C& 事件页(GameObject& 根, const std::string& name, const std::string& title, void (C::*离开)()) {
-    auto& page = 控件::色块(根, name, {0, 移开, 0}, 页面大小, 梦境底).gameObject();
+    auto& page = 控件::色块(根, name, {0, 移开, 0}, 主题::画布, 色::梦境底).gameObject();
     auto& c = page.AddComponent<C>();
     标题(page, title, 700);
     控件::按钮们(page, c, {{"离开按钮", {0, -700, 0}, {400, 110}, "离开", {.底色 = 色::按钮}, 离开}});
@@ -222,7 +217,7 @@ GameObject& 查看面板(GameObject& 根) {
 GameObject& 构建(GameObject& canvas, zhandou& 战斗) {
     // The root covers the main screen with its dialogs and takes every tap meant for them; only the prompt
     // line stays above it.
-    auto& 根 = 控件::色块(canvas, "梦境副本", {}, 页面大小, 梦境底).gameObject();
+    auto& 根 = 控件::色块(canvas, "梦境副本", {}, 主题::画布, 色::梦境底).gameObject();
     控件::浮层(根, 主题::层::对话框, false);
     控件::接(战斗, &zhandou::梦境副本, &根);
 
