@@ -1,7 +1,7 @@
 // Finds the font file the window draws its Chinese texts with: the file named by the product's font
-// variable (Application::product().fontVariable) if set, otherwise what fontconfig answers for "sans-serif:lang=zh-cn", accepted
-// only if it really holds CJK glyphs (fontconfig falls back to a Latin font when no CJK font is
-// installed).
+// variable (Application::product().fontVariable) if set, otherwise what fontconfig answers for
+// "sans-serif:lang=zh-cn", accepted only if it really holds CJK glyphs (fontconfig falls back to a Latin
+// font when no CJK font is installed).
 #pragma once
 
 #include <optional>

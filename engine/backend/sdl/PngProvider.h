@@ -23,9 +23,9 @@ public:
 
     /// True for relative resource paths that stay inside the assets folder.
     static bool safePath(std::string_view path);
-    /// The assets folder: the product's assets variable (Application::product()) if set, else the first "assets" folder found next to the
-    /// executable or up to four folders above it, else "assets" in the working directory. Empty when
-    /// none exists.
+    /// The assets folder: the product's assets variable (Application::product()) if set, else the first
+    /// "assets" folder found next to the executable or up to four folders above it, else "assets" in the
+    /// working directory. Empty when none exists.
     static std::string findAssetsRoot();
 
 private:

@@ -96,7 +96,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
             h = static_cast<int>(std::ceil(h * grow));
         }
     }
-    b->window_ = SDL_CreateWindow(Application::product().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    b->window_ = SDL_CreateWindow(Application::product().title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!b->window_) {
         error = std::string("无法打开窗口: ") + SDL_GetError();
@@ -130,7 +131,8 @@ void SdlBackend::keepPortrait() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= h) return;
-    int narrowed = std::max(std::max(1, options_.minWidth), static_cast<int>(std::lround(static_cast<double>(h) * defaultWidth() / defaultHeight())));
+    const int shaped = static_cast<int>(std::lround(static_cast<double>(h) * defaultWidth() / defaultHeight()));
+    int narrowed = std::max(std::max(1, options_.minWidth), shaped);
     SDL_SetWindowSize(window_, narrowed, h);
 }
 
