@@ -94,6 +94,9 @@ inline constexpr Color 梦境按钮{0.25f, 0.20f, 0.45f, 1};
 inline constexpr Color 礼包按钮{0.50f, 0.20f, 0.25f, 1};
 inline constexpr Color 统计按钮{0.20f, 0.35f, 0.30f, 1};
 inline constexpr Color 上阵按钮{0.22f, 0.30f, 0.40f, 1};
+/// Multiplies a button's face, caption and pictures while the player cannot use it (taken, on cooldown,
+/// nothing to pay with): the same button, dimmed.
+inline constexpr Color 禁用按钮{0.55f, 0.55f, 0.60f, 1};
 
 // ---- switches and sliders ----
 inline constexpr Color 开关底{0.30f, 0.30f, 0.34f, 1};     ///< a switch while off ("关")

@@ -65,7 +65,9 @@ engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, 
                      const 按钮样式& style) {
     auto& image = 色块(parent, name, at, size, style.底色);
     标签(image.gameObject(), style.文字名, {}, size, caption, {.字号 = style.字号});
-    return image.gameObject().AddComponent<engine::Button>();
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    button.disabledTint = 主题::色::禁用按钮;
+    return button;
 }
 
 engine::Toggle& 开关(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,

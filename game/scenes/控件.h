@@ -89,7 +89,8 @@ engine::Image& 图标(GameObject& parent, const std::string& name, Vector3 at, V
 engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& text = {},
                    const 文字& style = {});
 
-/// A button: a coloured rectangle with its centred caption. The caller adds the click handler.
+/// A button: a coloured rectangle with its centred caption, dimmed (主题::色::禁用按钮) while it takes no
+/// input. The caller adds the click handler.
 engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
                      const 按钮样式& style = {});
 

@@ -18,6 +18,7 @@
 #include "engine/ui/NumberBatch.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -45,6 +46,8 @@ struct SpriteTexture {
 /// shrinks a little is scaled, not rasterised again; a few sizes are kept per picture.
 constexpr int kVectorStep = 4;
 constexpr std::size_t kVectorSizesKept = 4;
+
+Color tinted(const Color& c, const Color& tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -92,6 +95,7 @@ struct SceneRenderer::Context {
     float px = 0, py = 0;  ///< world position
     float sx = 1, sy = 1;  ///< world scale
     float alpha = 1;
+    Color tint;  ///< disabled widgets' tints, multiplied down the tree
     bool clipped = false;
     float c0 = 0, c1 = 0, c2 = 0, c3 = 0;  ///< clip in world pixels: left, bottom, right, top
     int clip = -1;
@@ -224,6 +228,10 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
         else if (auto* s = dynamic_cast<const ScrollRect*>(comp)) scroll = s;
         else if (auto* a = dynamic_cast<const Animator*>(comp)) animator = a;
         else if (auto* l = dynamic_cast<const Layer*>(comp)) layer = l;
+        if (auto* widget = dynamic_cast<const Selectable*>(comp); widget && widget->disabledTint != Color{} && !widget->IsInteractable()) {
+            const Color& d = widget->disabledTint;
+            ctx.tint = {ctx.tint.r * d.r, ctx.tint.g * d.g, ctx.tint.b * d.b, ctx.tint.a * d.a};
+        }
     }
     if (ctx.alpha <= 0) return;
     if (layer) {
@@ -277,7 +285,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
     for (auto& c : object.components()) {
         if (!c->enabled) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get())) {
-            Color col = image->color().clamped();
+            Color col = tinted(image->color().clamped(), ctx.tint);
             if (animator && animator->playing()) {
                 float p = animator->pulse();
                 col.g *= 1 - 0.6f * p;
@@ -318,7 +326,8 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             if (text->text().empty()) continue;
             Item item;
             item.kind = Item::Kind::Text;
-            item.a = channel(ctx.alpha);
+            item.r = channel(ctx.tint.r), item.g = channel(ctx.tint.g), item.b = channel(ctx.tint.b);
+            item.a = channel(ctx.alpha * ctx.tint.a);
             item.pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * std::fabs(ctx.sy)));
             if (item.pixelSize <= 0 || item.a == 0) continue;
             item.wrapWidth = text->wrap() && w >= 1 ? static_cast<int>(std::floor(w)) : 0;
@@ -336,7 +345,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             emitItem(item);  // its drawn size is known only once rasterised, so it is never culled
         } else if (auto* batch = dynamic_cast<const NumberBatch*>(c.get())) {
             if (batch->entries().empty()) continue;
-            Color col = batch->color().clamped();
+            Color col = tinted(batch->color().clamped(), ctx.tint);
             Item item;
             item.kind = Item::Kind::Numbers;
             item.r = channel(col.r), item.g = channel(col.g), item.b = channel(col.b), item.a = channel(col.a * ctx.alpha);
@@ -705,6 +714,7 @@ void SceneRenderer::draw() {
                     fillPieces(&plate, 1, item.plate[0], item.plate[1], item.plate[2], item.plate[3]);
                 }
                 SDL_Rect dst = rectOf(p.textAt);
+                SDL_SetTextureColorMod(p.text.texture, item.r, item.g, item.b);
                 SDL_SetTextureAlphaMod(p.text.texture, item.a);
                 SDL_RenderCopy(renderer_, p.text.texture, nullptr, &dst);
                 break;

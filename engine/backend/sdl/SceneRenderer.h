@@ -15,6 +15,7 @@
 //  - Number batches: every entry's characters from the text cache's glyph atlas, all in one geometry
 //    call, each entry centred in its cell as a centred label would be.
 //  - CanvasGroup alphas multiply down the tree; a group at alpha 0 hides its subtree.
+//  - A widget that takes no input multiplies the colours of its subtree by its disabledTint.
 //  - A Layer lifts its subtree above all items of lower orders (the list is sorted by order, stably);
 //    its dim colour, while the object is on screen, fills the whole output just beneath it.
 //  - RectMask2D rectangles, and a ScrollRect's viewport for its content, clip what lies below them;

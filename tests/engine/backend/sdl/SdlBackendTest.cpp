@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -250,6 +251,32 @@ TEST_F(SdlBackendTest, MoreFillColoursThanTheRendererKeepsPicturesForAreAllDrawn
             EXPECT_TRUE(near(shot->at(270, 10 * i + 5), i / half, 128 / half, blue / half, 3)) << "strip " << i << " round " << round;
         }
     }
+}
+
+TEST_F(SdlBackendTest, AWidgetThatTakesNoInputIsDrawnInItsDisabledTint) {
+    auto& face = box(nullptr, "按钮", {100, 500, 300, 200});
+    face.AddComponent<Image>().setColor({0, 1, 1, 1});
+    auto& caption = box(&face, "文字", {100, 500, 300, 200}).AddComponent<Text>();
+    caption.setFontSize(150);
+    caption.setAlignment(engine::TextAnchor::MiddleCenter);
+    caption.setText("■");
+    auto& button = face.AddComponent<engine::Button>();
+    button.disabledTint = {0.5f, 0.5f, 0.5f, 1};
+
+    auto shot = shoot();
+    EXPECT_TRUE(near(shot->at(105, 505), 0, 255, 255)) << "usable: as it is";
+    EXPECT_TRUE(near(shot->at(250, 600), 255, 255, 255)) << "the caption's glyph";
+    button.interactable = false;
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(105, 505), 0, 128, 128)) << "the face dimmed";
+    EXPECT_TRUE(near(shot->at(250, 600), 128, 128, 128)) << "and the caption";
+    button.interactable = true;
+    face.AddComponent<engine::CanvasGroup>().interactable = false;
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(105, 505), 0, 128, 128)) << "a group that forbids input dims it too";
+    button.disabledTint = {1, 1, 1, 1};
+    shot = shoot();
+    EXPECT_TRUE(near(shot->at(105, 505), 0, 255, 255)) << "a white tint leaves it as it is";
 }
 
 TEST_F(SdlBackendTest, NestedMasksAndScrollViewportsIntersect) {
