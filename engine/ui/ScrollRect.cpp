@@ -98,6 +98,30 @@ void ScrollRect::scrollBy(Vector2 delta) {
     syncBars();
 }
 
+ScrollRect::Seen ScrollRect::seen() const {
+    Seen s;
+    s.content = content;
+    s.horizontal = horizontal;
+    s.vertical = vertical;
+    s.view = viewRect();
+    if (content) s.box = content->transform().worldRect();
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars_[axis];
+        s.bars[axis] = bar;
+        if (!bar) continue;
+        s.barRects[axis] = bar->transform().worldRect();
+        s.barValues[axis] = bar->value();
+        s.barSizes[axis] = bar->size();
+    }
+    return s;
+}
+
+void ScrollRect::Update() {
+    if (lastSeen_ && *lastSeen_ == seen()) return;
+    scrollBy({});
+    lastSeen_ = seen();
+}
+
 void ScrollRect::scrollWheel(float steps) {
     float pixels = -steps * scrollSensitivity;
     scrollBy(vertical ? Vector2{0, pixels} : Vector2{-pixels, 0});

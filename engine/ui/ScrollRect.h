@@ -6,6 +6,8 @@
 // set (in its RectTransform) to the extent of what it holds.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -44,7 +46,7 @@ public:
 
     void Awake() override { syncBars(); }
     /// Keeps the content in bounds and the bars in line when the content changes size.
-    void Update() override { scrollBy({}); }
+    void Update() override;
 
 private:
     friend class Scrollbar;
@@ -59,6 +61,20 @@ private:
 
     Scrollbar* bars_[2] = {nullptr, nullptr};  ///< horizontal, vertical
     bool syncing_ = false;                     ///< set while the view writes its bars
+
+    /// Everything the frame's clamping and bar sync read and write; equal to the last frame's, they
+    /// would change nothing, so Update skips them (an idle list costs a few rectangles a frame).
+    struct Seen {
+        GameObject* content = nullptr;
+        bool horizontal = false, vertical = false;
+        Rect view, box;
+        Scrollbar* bars[2] = {nullptr, nullptr};
+        Rect barRects[2];
+        float barValues[2] = {0, 0}, barSizes[2] = {0, 0};
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen seen() const;
+    std::optional<Seen> lastSeen_;
 };
 
 }  // namespace engine
