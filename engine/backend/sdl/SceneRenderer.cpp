@@ -60,8 +60,9 @@ constexpr std::size_t kSolidsKept = 48;
 
 using Box = SceneRenderer::Box;
 
-/// The pixels SDL's renderers fill for a rectangle in output pixels: its corner and size cut to whole
-/// pixels, at least one pixel large. Fills are drawn at these whole pixels, so what one covers is exact.
+/// The pixels SDL's software renderer fills for a rectangle in output pixels: its corner and size cut to
+/// whole pixels, at least one pixel large. Fills are drawn at these whole pixels on every renderer, so
+/// what one covers is exact.
 Box pixelBox(float x, float y, float w, float h) {
     int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
     return {x0, y0, x0 + std::max(static_cast<int>(w), 1), y0 + std::max(static_cast<int>(h), 1)};
@@ -342,7 +343,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             item.anchor = static_cast<int>(text->alignment());
             item.x = x, item.y = y, item.w = w, item.h = h;
             item.clip = ctx.clip;
-            emitItem(item);  // its drawn size is known only once rasterised, so it is never culled
+            emitItem(item);  // its drawn size is known only once rasterised: plan() culls it then
         } else if (auto* batch = dynamic_cast<const NumberBatch*>(c.get())) {
             if (batch->entries().empty()) continue;
             Color col = tinted(batch->color().clamped(), ctx.tint);
