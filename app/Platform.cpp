@@ -12,7 +12,9 @@
 #include "game/scenes/美术资源.h"
 
 #if GUAJI_HAS_SDL
+#if defined(GUAJI_WINDOW_MODULE)
 #include <dlfcn.h>
+#endif
 
 #include "engine/backend/sdl/WindowModule.h"
 #include "engine/media/IconSet.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-#if GUAJI_HAS_SDL
+#if GUAJI_HAS_SDL && defined(GUAJI_WINDOW_MODULE)
 /// The window backend's table from the module beside the program, loaded on first use and kept for the
 /// rest of the run; nullptr with the reason when it is missing or broken.
 const engine::WindowModule* windowModule(std::string& error) {
@@ -44,6 +46,9 @@ const engine::WindowModule* windowModule(std::string& error) {
     module = entry();
     return module;
 }
+#elif GUAJI_HAS_SDL
+/// The window backend linked into the program.
+const engine::WindowModule* windowModule(std::string&) { return engine_window_module(); }
 #endif
 
 }  // namespace
