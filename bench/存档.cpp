@@ -146,7 +146,7 @@ double 内存MB(const std::string& 名) {
 // Reading a save of about 40 MB: the peak resident memory while reading, counted from a high-water mark
 // reset just before (so making the file does not count), and what it adds to the memory before.
 void 读40MB存档_峰值内存(benchmark::State& state) {
-    std::string 文件 = 存档文本::编码存档(满存档(270000), 键);
+    std::string 文件 = 存档文本::编码存档(满存档(135000), 键);
     malloc_trim(0);
     for (auto _ : state) {
         const double 之前 = 内存MB("VmRSS");

@@ -1,10 +1,12 @@
-// Reading the save's JSON text straight into the record: one pass of nlohmann's SAX parser, with no
-// document tree in between. Each value goes to a slot (a place in the record and the way its type
-// reads), found from the field tables: a record's keys by name, an array's elements appended in turn,
-// a map's entries by key. A slot whose type does not take the value leaves the place as it was (the
-// constructor's value) and skips the value whole; a key the record does not have is skipped the same way.
+// Reading the save's JSON text straight into the record, with no document tree in between. Each
+// value goes to a slot (a place in the record and the way its type reads), found from the field tables:
+// a record's keys by name, an array's elements appended in turn, a map's entries by key. A slot whose
+// type does not take the value leaves the place as it was (the constructor's value) and skips the value
+// whole; a key the record does not have is skipped the same way. The text is read by a small pass of
+// our own (快读); what it does not take, nlohmann's SAX parser reads again into the same listener.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -47,7 +49,7 @@ struct 读法 {
     const char* 期望;  ///< what the type expects, for values of the wrong kind
     const char* (*数)(void*, const 数值&) = nullptr;
     const char* (*布尔)(void*, bool) = nullptr;
-    const char* (*字符串)(void*, std::string&) = nullptr;
+    const char* (*字符串)(void*, std::string_view) = nullptr;
     void (*开对象)(void*) = nullptr;             ///< set for records and maps
     槽 (*键)(void*, std::string_view) = nullptr;  ///< a key's slot; no way for a key it does not have
     bool 是记录 = false;                          ///< records report unknown keys, maps have none
@@ -108,15 +110,15 @@ struct 类型读法<bool> {
 
 template <>
 struct 类型读法<std::string> {
-    static constexpr 读法 值{"字符串", nullptr, nullptr, [](void* p, std::string& v) -> const char* {
-                                 *static_cast<std::string*>(p) = std::move(v);
+    static constexpr 读法 值{"字符串", nullptr, nullptr, [](void* p, std::string_view v) -> const char* {
+                                 static_cast<std::string*>(p)->assign(v);
                                  return nullptr;
                              }};
 };
 
 template <>
 struct 类型读法<日期时间> {
-    static constexpr 读法 值{"日期时间字符串", nullptr, nullptr, [](void* p, std::string& v) -> const char* {
+    static constexpr 读法 值{"日期时间字符串", nullptr, nullptr, [](void* p, std::string_view v) -> const char* {
                                  const auto t = 日期时间::解析(v);
                                  if (!t) return "\"MM/dd/yyyy HH:mm:ss\" 形式的日期时间";
                                  *static_cast<日期时间*>(p) = *t;
@@ -225,9 +227,11 @@ public:
     }
     bool number_integer(std::int64_t v) { return 数(数值{数值::种类::整数, v, 0, 0}); }
     bool number_unsigned(std::uint64_t v) { return 数(数值{数值::种类::无符号, 0, v, 0}); }
-    bool number_float(double v, const std::string&) { return 数(数值{数值::种类::小数, 0, 0, v}); }
-    bool string(std::string& v) {
-        return 标量([&v](const 读法& f, void* p) { return f.字符串 ? f.字符串(p, v) : f.期望; });
+    bool number_float(double v, const std::string&) { return 小数(v); }
+    bool 小数(double v) { return 数(数值{数值::种类::小数, 0, 0, v}); }
+    bool string(std::string& v) { return 字符串(v); }
+    bool 字符串(std::string_view v) {
+        return 标量([v](const 读法& f, void* p) { return f.字符串 ? f.字符串(p, v) : f.期望; });
     }
     bool binary(json::binary_t&) { return true; }  // text JSON has none
 
@@ -242,7 +246,8 @@ public:
         栈_.push_back({s, false, 0, 回退, 0, {}});
         return true;
     }
-    bool key(std::string& k) {
+    bool key(std::string& k) { return 键(k); }
+    bool 键(std::string_view k) {
         层& t = 栈_.back();
         t.键前 = 路径_.size();
         t.待读 = {};
@@ -333,9 +338,247 @@ private:
     std::string 错误_;
 };
 
+/// Our own pass over the text, for the forms the game writes: it calls the listener as nlohmann's
+/// parser would (same values, same order) and gives false at the first thing it does not take. It
+/// takes only text nlohmann takes, and leaves to it some rare valid forms ("\u" escapes, numbers out of
+/// range), so a false answer means "ask nlohmann", which reads the text again and gives its message.
+/// Nesting is kept on a stack of its own, not by recursion.
+template <class 听者>
+class 快读 {
+public:
+    快读(std::string_view 文本, 听者& 听)
+        : p_(文本.data()), e_(文本.data() + 文本.size()), 听_(听) {}
+
+    bool 读() {
+        if (e_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;
+        std::vector<bool> 栈;  // true: an array is open, false: an object
+    值:
+        空白();
+        if (p_ == e_) return false;
+        switch (*p_) {
+            case '{':
+                ++p_;
+                听_.start_object(std::size_t(-1));
+                空白();
+                if (p_ != e_ && *p_ == '}') {
+                    ++p_;
+                    听_.end_object();
+                    goto 值后;
+                }
+                栈.push_back(false);
+                goto 键;
+            case '[':
+                ++p_;
+                听_.start_array(std::size_t(-1));
+                空白();
+                if (p_ != e_ && *p_ == ']') {
+                    ++p_;
+                    听_.end_array();
+                    goto 值后;
+                }
+                栈.push_back(true);
+                goto 值;
+            case '"': {
+                std::string_view v;
+                if (!串(v)) return false;
+                听_.字符串(v);
+                goto 值后;
+            }
+            case 't':
+                if (!字面("true")) return false;
+                听_.boolean(true);
+                goto 值后;
+            case 'f':
+                if (!字面("false")) return false;
+                听_.boolean(false);
+                goto 值后;
+            case 'n':
+                if (!字面("null")) return false;
+                听_.null();
+                goto 值后;
+            default:
+                if (!数()) return false;
+                goto 值后;
+        }
+    键: {
+        空白();
+        std::string_view k;
+        if (p_ == e_ || *p_ != '"' || !串(k)) return false;
+        听_.键(k);
+        空白();
+        if (p_ == e_ || *p_ != ':') return false;
+        ++p_;
+        goto 值;
+    }
+    值后:
+        空白();
+        if (栈.empty()) return p_ == e_;
+        if (p_ == e_) return false;
+        if (*p_ == ',') {
+            ++p_;
+            if (栈.back()) goto 值;
+            goto 键;
+        }
+        if (*p_ == (栈.back() ? ']' : '}')) {
+            ++p_;
+            if (栈.back())
+                听_.end_array();
+            else
+                听_.end_object();
+            栈.pop_back();
+            goto 值后;
+        }
+        return false;
+    }
+
+private:
+    void 空白() {
+        while (p_ != e_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    bool 字面(std::string_view w) {
+        if (static_cast<std::size_t>(e_ - p_) < w.size() || std::string_view(p_, w.size()) != w) return false;
+        p_ += w.size();
+        return true;
+    }
+
+    static bool 续(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+    /// One well-formed UTF-8 character of 2 to 4 bytes at p_ (the forms nlohmann takes), stepped over.
+    bool 多字节() {
+        const auto* u = reinterpret_cast<const unsigned char*>(p_);
+        const std::ptrdiff_t 余 = e_ - p_;
+        const unsigned b = u[0];
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (余 < 2 || !续(u[1])) return false;
+            p_ += 2;
+            return true;
+        }
+        if (b >= 0xE0 && b <= 0xEF) {
+            if (余 < 3 || !续(u[1]) || !续(u[2])) return false;
+            if ((b == 0xE0 && u[1] < 0xA0) || (b == 0xED && u[1] > 0x9F)) return false;
+            p_ += 3;
+            return true;
+        }
+        if (b >= 0xF0 && b <= 0xF4) {
+            if (余 < 4 || !续(u[1]) || !续(u[2]) || !续(u[3])) return false;
+            if ((b == 0xF0 && u[1] < 0x90) || (b == 0xF4 && u[1] > 0x8F)) return false;
+            p_ += 4;
+            return true;
+        }
+        return false;
+    }
+
+    /// A string at p_ (its opening quote): `v` views the text itself when it has no escape, otherwise
+    /// the decoded copy in 缓冲_.
+    bool 串(std::string_view& v) {
+        const char* const 始 = ++p_;
+        bool 有转义 = false;
+        while (true) {
+            if (p_ == e_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') break;
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                if (!有转义) {
+                    缓冲_.assign(始, p_);
+                    有转义 = true;
+                }
+                if (++p_ == e_) return false;
+                switch (*p_) {
+                    case '"': 缓冲_ += '"'; break;
+                    case '\\': 缓冲_ += '\\'; break;
+                    case '/': 缓冲_ += '/'; break;
+                    case 'b': 缓冲_ += '\b'; break;
+                    case 'f': 缓冲_ += '\f'; break;
+                    case 'n': 缓冲_ += '\n'; break;
+                    case 'r': 缓冲_ += '\r'; break;
+                    case 't': 缓冲_ += '\t'; break;
+                    default: return false;  // "\u" (the game never writes it) and anything else: nlohmann's
+                }
+                ++p_;
+                continue;
+            }
+            const char* const 字 = p_;
+            if (c < 0x80)
+                ++p_;
+            else if (!多字节())
+                return false;
+            if (有转义) 缓冲_.append(字, p_);
+        }
+        v = 有转义 ? std::string_view(缓冲_) : std::string_view(始, static_cast<std::size_t>(p_ - 始));
+        ++p_;
+        return true;
+    }
+
+    static bool 位(char c) { return c >= '0' && c <= '9'; }
+
+    /// A number at p_: an integer as int64 (negative) or uint64, anything else as the nearest double,
+    /// exactly as nlohmann reads them (std::from_chars rounds as strtod does).
+    bool 数() {
+        const char* const 始 = p_;
+        const bool 负 = *p_ == '-';
+        if (负) ++p_;
+        if (p_ == e_) return false;
+        if (*p_ == '0')
+            ++p_;
+        else if (*p_ >= '1' && *p_ <= '9')
+            while (p_ != e_ && 位(*p_)) ++p_;
+        else
+            return false;
+        bool 整 = true;
+        if (p_ != e_ && *p_ == '.') {
+            整 = false;
+            if (++p_ == e_ || !位(*p_)) return false;
+            while (p_ != e_ && 位(*p_)) ++p_;
+        }
+        if (p_ != e_ && (*p_ == 'e' || *p_ == 'E')) {
+            整 = false;
+            if (++p_ != e_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == e_ || !位(*p_)) return false;
+            while (p_ != e_ && 位(*p_)) ++p_;
+        }
+        if (整) {
+            if (负) {
+                std::int64_t v = 0;
+                const auto r = std::from_chars(始, p_, v);
+                if (r.ec == std::errc{} && r.ptr == p_) return 听_.number_integer(v), true;
+            } else {
+                std::uint64_t v = 0;
+                const auto r = std::from_chars(始, p_, v);
+                if (r.ec == std::errc{} && r.ptr == p_) return 听_.number_unsigned(v), true;
+            }
+            // Too large for 64 bits: nlohmann reads it as a double, as below.
+        }
+        double d = 0;
+        const auto r = std::from_chars(始, p_, d);
+        if (r.ec != std::errc{} || r.ptr != p_ || !std::isfinite(d)) return false;
+        听_.小数(d);
+        return true;
+    }
+
+    const char* p_;
+    const char* const e_;
+    听者& 听_;
+    std::string 缓冲_;
+};
+
 }  // namespace
 
 结果<基础> 读JSON(std::string_view 文本, 读取报告* 报告) {
+    {
+        基础 r;
+        读取器 读(r, 报告);
+        const std::size_t 类型不对 = 报告 ? 报告->类型不对.size() : 0, 未知键 = 报告 ? 报告->未知键.size() : 0;
+        if (快读<读取器>(文本, 读).读()) {
+            if (!读.是对象()) return 结果<基础>::失败("JSON 的最外层不是对象");
+            return 结果<基础>::成功(std::move(r));
+        }
+        if (报告) {  // read again below from the start
+            报告->类型不对.resize(类型不对);
+            报告->未知键.resize(未知键);
+        }
+    }
     基础 r;
     读取器 读(r, 报告);
     const bool 成 = nlohmann::json::sax_parse(文本.begin(), 文本.end(), &读);
