@@ -1,9 +1,12 @@
 #include "game/state/存档文本.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -164,6 +167,67 @@ TEST(存档文本, 不是JSON或不是对象) {
         const auto r = 读JSON(坏);
         EXPECT_FALSE(r) << 坏;
         EXPECT_FALSE(r.错误.empty());
+    }
+}
+
+// Text that is not JSON fails with nlohmann's own message, whichever form it takes, and so does text
+// only a strict reader refuses (bad UTF-8, control characters, number forms, a half byte-order mark).
+TEST(存档文本, 坏JSON的报告与nlohmann相同) {
+    const std::string 深(100000, '[');
+    for (const std::string& 坏 : {std::string("\xEF\xBB{}"), std::string("{\"金币\":01}"), std::string("{\"金币\":1.}"),
+                                 std::string("{\"金币\":-}"), std::string("{\"金币\":1e}"), std::string("{\"金币\":.5}"),
+                                 std::string("{\"a\":\"\x01\"}"), std::string("{\"a\":\"\xC0\x80\"}"),
+                                 std::string("{\"a\":\"\xED\xA0\x80\"}"), std::string("{\"a\":\"\xF4\x90\x80\x80\"}"),
+                                 std::string("{\"a\":\"\xE4\xB8\"}"), std::string("{\"a\":\"x\\q\"}"),
+                                 std::string("{\"a\":\"\\uD800\"}"), std::string("{\"a\":tru}"), std::string("{\"a\":1,}"),
+                                 std::string("{\"a\":[1,]}"), std::string("{\"a\":1e400}"), std::string("{\"a\" 1}"),
+                                 std::string("{\"a\":\"abc"), std::string("{\"a\":[}"),
+                                 std::string("{\"a\":{]}"), "{\"a\":" + 深, std::string(" \n")}) {
+        std::string 期望;
+        try {
+            [[maybe_unused]] const auto j = nlohmann::json::parse(坏);
+        } catch (const std::exception& e) {
+            期望 = std::string("JSON 有误：") + e.what();
+        }
+        ASSERT_FALSE(期望.empty()) << 坏;
+        const auto r = 读JSON(坏);
+        EXPECT_FALSE(r) << 坏;
+        EXPECT_EQ(r.错误, 期望);
+    }
+}
+
+// The rare valid forms: escapes ("\u" too), white space and a byte-order mark, numbers past 64 bits,
+// below the smallest double, negative zero, a NUL after the object (nlohmann ends the text there),
+// deep nesting in a value the record does not have.
+TEST(存档文本, 少见的合法形式照样读) {
+    const std::string 深 = std::string(100000, '[') + std::string(100000, ']');
+    struct 例 {
+        std::string 文本;
+        double 金币;
+        std::string 图像;
+        int 钻石;
+    };
+    const 例 表[] = {
+        {"\xEF\xBB\xBF \t\r\n{ \"金币\" : 2.5 ,\"钻石\":\t3 }\n", 2.5, "", 3},
+        {R"({"BOSS图像":"a\"\\\/\b\f\n\r\t\u4e2d\uD83D\uDE00z"})", 0, "a\"\\/\b\f\n\r\t中😀z", 0},
+        {R"({"BOSS图像":"中\n文"})", 0, "中\n文", 0},
+        {R"({"金币":18446744073709551616,"钻石":-2147483648})", 18446744073709551616.0, "", -2147483648},
+        {R"({"金币":-9223372036854775809,"钻石":2147483648})", -9223372036854775809.0, "", 0},
+        {R"({"金币":1e-400,"钻石":3.0})", 0, "", 3},
+        {R"({"金币":4.9406564584124654E-324})", 4.9406564584124654e-324, "", 0},
+        {R"({"金币":0.1,"钻石":-0})", 0.1, "", 0},
+        {R"({"金币":-0.0})", -0.0, "", 0},
+        {R"({"金币":-0})", 0.0, "", 0},
+        {std::string(R"({"钻石":2})") + '\0' + "x", 0, "", 2},
+        {R"({"未知":)" + 深 + R"(,"金币":3,"钻石":4})", 3, "", 4},
+    };
+    for (const 例& e : 表) {
+        const auto r = 读JSON(e.文本);
+        ASSERT_TRUE(r) << e.文本.substr(0, 80) << ": " << r.错误;
+        EXPECT_EQ(r.值->金币, e.金币) << e.文本.substr(0, 80);
+        EXPECT_EQ(std::signbit(r.值->金币), std::signbit(e.金币)) << e.文本.substr(0, 80);
+        EXPECT_EQ(r.值->BOSS图像, e.图像) << e.文本.substr(0, 80);
+        EXPECT_EQ(r.值->钻石, e.钻石) << e.文本.substr(0, 80);
     }
 }
 
