@@ -32,7 +32,9 @@ const engine::WindowModule* windowModule(std::string& error) {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::string path = (program.parent_path() / GUAJI_WINDOW_MODULE).string();
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Lazy binding: the module and the libraries it pulls in (about a hundred) resolve a function on its
+    // first call instead of all of them before the window opens, most of which a run never calls.
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
         error = "无法载入窗口模块 " + path + ": " + (why ? why : "?");

@@ -137,14 +137,20 @@ int main(int argc, char** argv) {
     platform.installAudio();
     platform.registerPictures();
     // Headless makes no sound; the window starts without waiting for the music, whose sources start once
-    // it is made (the future waits for its thread before the engine goes).
+    // it is made (the future waits for its thread before the engine goes). Its synthesis begins in the
+    // second frame (a task posted by a task of the first), so that it does not compete with the first
+    // frame for the processor and fresh memory.
     std::future<void> 音乐;
     if (!platform.headless() && !options->listObjects)
-        音乐 = 声音::后台注册(engine, [&engine] {
-            engine::Scene* s = engine.activeScene();
-            engine::GameObject* o = s ? s->find(声音::音乐对象) : nullptr;
-            engine::AudioSource* a = o ? o->GetComponent<engine::AudioSource>() : nullptr;
-            if (a && a->playOnAwake && !a->isPlaying()) a->Play();
+        engine.post([&engine, &音乐] {
+            engine.post([&engine, &音乐] {
+                音乐 = 声音::后台注册(engine, [&engine] {
+                    engine::Scene* s = engine.activeScene();
+                    engine::GameObject* o = s ? s->find(声音::音乐对象) : nullptr;
+                    engine::AudioSource* a = o ? o->GetComponent<engine::AudioSource>() : nullptr;
+                    if (a && a->playOnAwake && !a->isPlaying()) a->Play();
+                });
+            });
         });
     场景注册::注册全部(engine.scenes());
     // The balancing helpers join the main scene whenever it becomes active, also after the loading scene.

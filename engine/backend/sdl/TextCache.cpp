@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +129,7 @@ TextCache::~TextCache() {
         if (a.texture) SDL_DestroyTexture(a.texture);
     for (auto& [size, f] : fonts_)
         if (f) TTF_CloseFont(f);
+    if (fontMap_) ::munmap(fontMap_, fontMapSize_);
 }
 
 bool TextCache::check(std::string& error) {
@@ -137,21 +142,20 @@ TTF_Font* TextCache::font(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
-    if (fontData_.empty()) {
-        // Read once: opening every size from the file would read it again in small pieces each time.
-        if (SDL_RWops* file = SDL_RWFromFile(fontFile_.path.c_str(), "rb")) {
-            const Sint64 size = SDL_RWsize(file);
-            if (size > 0) {
-                fontData_.resize(static_cast<std::size_t>(size));
-                if (SDL_RWread(file, fontData_.data(), 1, fontData_.size()) != fontData_.size()) fontData_.clear();
-            }
-            SDL_RWclose(file);
+    if (!fontMap_) {
+        // Mapped rather than read: FreeType touches only the tables and glyphs it draws, and nothing is
+        // copied or zero-filled before the first frame (a CJK font is several megabytes).
+        const int fd = ::open(fontFile_.path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) fontMap_ = map, fontMapSize_ = static_cast<std::size_t>(st.st_size);
         }
+        if (fd >= 0) ::close(fd);
     }
-    TTF_Font* f = fontData_.empty()
-                      ? TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index)
-                      : TTF_OpenFontIndexRW(SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size())), 1,
-                                            pixelSize, fontFile_.index);
+    TTF_Font* f = fontMap_ ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(fontMap_, static_cast<int>(fontMapSize_)), 1,
+                                                 pixelSize, fontFile_.index)
+                           : TTF_OpenFontIndex(fontFile_.path.c_str(), pixelSize, fontFile_.index);
     fonts_.emplace(pixelSize, f);
     return f;
 }

@@ -15,7 +15,7 @@
 // label that reuses an id or an address) is rasterised again and an unchanged one never is. Entries
 // not asked for during `maxAge` draws are dropped, which also frees those of destroyed labels; the
 // entries are kept in the order of their last use, so a draw looks only at the oldest. The font file is
-// read into memory once and each pixel size opened from there, once.
+// mapped into memory once and each pixel size opened from there, once.
 #pragma once
 
 #include <array>
@@ -111,7 +111,8 @@ private:
     std::map<int, GlyphAtlas> atlases_;
     std::unordered_map<std::size_t, Entry> entries_;
     std::list<std::size_t> order_;  ///< entry ids, least recently used first: eviction looks at the front only
-    std::string fontData_;          ///< the font file, read once; every size opens from it
+    void* fontMap_ = nullptr;       ///< the font file mapped read-only, once; every size opens from it
+    std::size_t fontMapSize_ = 0;
     Stats stats_;
 };
 
