@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -42,12 +43,14 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& 
     pending_ = std::make_unique<Pending>();
     pending_->name = name;
     pending_->operation = std::make_shared<AsyncOperation>();
+    pending_->askedInFrame = Time::frameCount();
     return pending_->operation;
 }
 
 void SceneManager::update() {
     if (!pending_) return;
     if (!pending_->scene) {
+        if (Time::frameCount() == pending_->askedInFrame) return;
         pending_->scene = build(pending_->name);
         if (!pending_->scene) {
             pending_.reset();

@@ -4,6 +4,7 @@
 // the end of that frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,7 +37,8 @@ public:
 
     /// Builds and activates the scene now, unloading the current one. Unknown names return nullptr.
     Scene* loadScene(const std::string& name);
-    /// Starts building the scene on the next frame; see AsyncOperation. Unknown names return nullptr.
+    /// Starts building the scene on the next frame, after the current one is drawn (a loading screen that
+    /// asks in its Start is on screen before the build); see AsyncOperation. Unknown names return nullptr.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
 
     /// Called with each scene right after it becomes active (its objects awake), whether loaded at once
@@ -54,6 +56,7 @@ private:
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
         std::unique_ptr<Scene> scene;
+        std::int64_t askedInFrame = 0;  ///< Time::frameCount() when it was asked for
     };
     std::unique_ptr<Scene> build(const std::string& name);
     void replaceActive(std::unique_ptr<Scene> next);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -48,6 +50,17 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     std::unique_ptr<SdlBackend> b(new SdlBackend);
     b->options_ = options;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // sprites are scaled smoothly
+    // The font is looked for while SDL opens the window: fontconfig reads its whole configuration first,
+    // which would otherwise delay the window by several milliseconds.
+    struct FontSearch {
+        std::optional<FontFile> font;
+        std::string error;
+    };
+    std::future<FontSearch> fontSearch = std::async(std::launch::async, [] {
+        FontSearch search;
+        search.font = FontLocator::find(search.error);
+        return search;
+    });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL 视频无法初始化: ") + SDL_GetError();
         return nullptr;
@@ -62,9 +75,6 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
         return nullptr;
     }
 
-    auto font = FontLocator::find(error);
-    if (!font) return nullptr;
-    b->font_ = *font;
     if (TTF_Init() != 0) {
         error = std::string("SDL_ttf 无法初始化: ") + TTF_GetError();
         return nullptr;
@@ -113,6 +123,13 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->sdlRenderer_, &info) == 0 && info.name) b->rendererName_ = info.name;
+
+    FontSearch search = fontSearch.get();
+    if (!search.font) {
+        error = search.error;
+        return nullptr;
+    }
+    b->font_ = *search.font;
 
     b->renderer_ = std::make_unique<SceneRenderer>(b->sdlRenderer_, b->font_);
     if (!b->renderer_->init(error)) return nullptr;
