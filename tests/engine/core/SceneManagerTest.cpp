@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -37,6 +39,27 @@ TEST_F(SceneLoading, BackgroundLoadWaitsForPermissionThenReplacesTheScene) {
     EXPECT_EQ(engine.activeScene()->name(), "next");
     EXPECT_NE(engine.activeScene()->find("new"), nullptr);
     EXPECT_EQ(Marker::destroyed, 1);
+}
+
+// A loading screen asks for the next scene in its Start: it is drawn before the build, which waits for
+// the next frame.
+TEST_F(SceneLoading, LoadAskedDuringAFrameIsBuiltInTheNextFrame) {
+    struct Asker : engine::Component {
+        std::shared_ptr<engine::AsyncOperation> op;
+        void Update() override {
+            if (!op) op = engine::Engine::current()->scenes().loadSceneAsync("next");
+        }
+    };
+    int builds = 0;
+    engine.scenes().registerScene("next", [&](engine::Scene&) { ++builds; });
+    auto& asker = scene->createObject("asker").AddComponent<Asker>();
+    engine.frames(1);
+    ASSERT_TRUE(asker.op);
+    EXPECT_EQ(builds, 0);
+    EXPECT_FLOAT_EQ(asker.op->progress, 0.0f);
+    engine.frames(1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(asker.op->isDone);
 }
 
 TEST_F(SceneLoading, UnknownSceneIsRefused) {
