@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 
 #include "support/EngineFixture.h"
@@ -54,12 +56,13 @@ TEST_F(SceneLoading, LoadAskedDuringAFrameIsBuiltInTheNextFrame) {
     engine.scenes().registerScene("next", [&](engine::Scene&) { ++builds; });
     auto& asker = scene->createObject("asker").AddComponent<Asker>();
     engine.frames(1);
-    ASSERT_TRUE(asker.op);
+    const std::shared_ptr<engine::AsyncOperation> op = asker.op;  // the asker goes with its scene
+    ASSERT_TRUE(op);
     EXPECT_EQ(builds, 0);
-    EXPECT_FLOAT_EQ(asker.op->progress, 0.0f);
+    EXPECT_FLOAT_EQ(op->progress, 0.0f);
     engine.frames(1);
     EXPECT_EQ(builds, 1);
-    EXPECT_TRUE(asker.op->isDone);
+    EXPECT_TRUE(op->isDone);
 }
 
 TEST_F(SceneLoading, UnknownSceneIsRefused) {
