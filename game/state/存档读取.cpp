@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -566,24 +567,20 @@ private:
 }  // namespace
 
 结果<基础> 读JSON(std::string_view 文本, 读取报告* 报告) {
-    {
-        基础 r;
-        读取器 读(r, 报告);
-        const std::size_t 类型不对 = 报告 ? 报告->类型不对.size() : 0, 未知键 = 报告 ? 报告->未知键.size() : 0;
-        if (快读<读取器>(文本, 读).读()) {
-            if (!读.是对象()) return 结果<基础>::失败("JSON 的最外层不是对象");
-            return 结果<基础>::成功(std::move(r));
-        }
-        if (报告) {  // read again below from the start
+    const std::size_t 类型不对 = 报告 ? 报告->类型不对.size() : 0, 未知键 = 报告 ? 报告->未知键.size() : 0;
+    基础 r;
+    std::optional<读取器> 读(std::in_place, r, 报告);
+    if (!快读<读取器>(文本, *读).读()) {
+        // nlohmann reads it again from the start, into a fresh record and report.
+        if (报告) {
             报告->类型不对.resize(类型不对);
             报告->未知键.resize(未知键);
         }
+        r = 基础{};
+        读.emplace(r, 报告);
+        if (!nlohmann::json::sax_parse(文本.begin(), 文本.end(), &*读)) return 结果<基础>::失败("JSON 有误：" + 读->错误());
     }
-    基础 r;
-    读取器 读(r, 报告);
-    const bool 成 = nlohmann::json::sax_parse(文本.begin(), 文本.end(), &读);
-    if (!成) return 结果<基础>::失败("JSON 有误：" + 读.错误());
-    if (!读.是对象()) return 结果<基础>::失败("JSON 的最外层不是对象");
+    if (!读->是对象()) return 结果<基础>::失败("JSON 的最外层不是对象");
     return 结果<基础>::成功(std::move(r));
 }
 
