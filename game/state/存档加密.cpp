@@ -24,14 +24,19 @@ std::optional<std::string> 加密(std::string_view 文本, const 秘钥& k) {
         if (engine::utf8::firstInvalid(文本) != std::string_view::npos) return std::nullopt;
         return engine::utf8::toUtf8(加密(std::u16string_view(engine::utf8::toUtf16(文本)), std::u16string_view(k.data(), k.size())));
     }
+    std::string o(文本);
+    std::size_t 位 = 0;
+    if (!原处加密(o.data(), o.size(), k, 位)) return std::nullopt;
+    return o;
+}
+
+bool 原处加密(char* 文本, std::size_t 长, const 秘钥& k, std::size_t& 位) {
     // Units below 0x80 change only the low seven bits of a code unit, so every character keeps its
     // UTF-8 length and no unit becomes a surrogate (nor an overlong form): the bytes are rewritten in
     // place. The low seven bits of a character in the basic plane are the last byte's six bits and
     // the lowest bit of the byte before it.
-    std::string o(文本);
-    auto* p = reinterpret_cast<unsigned char*>(o.data());
-    auto* const end = p + o.size();
-    std::size_t 位 = 0;
+    auto* p = reinterpret_cast<unsigned char*>(文本);
+    auto* const end = p + 长;
     // Eight ASCII bytes at a time: the key bytes for positions 位 .. 位+7, as one word each.
     std::array<std::uint64_t, 7> 模式{};
     for (std::size_t j = 0; j < 7; ++j) {
@@ -74,7 +79,7 @@ std::optional<std::string> 加密(std::string_view 文本, const 秘钥& k) {
         }
         // Outside the basic plane: two code units, two key positions.
         char32_t cp;
-        if (engine::utf8::decode(p, end, cp) != 4) return std::nullopt;
+        if (engine::utf8::decode(p, end, cp) != 4) return false;
         const unsigned c2 = k[位];
         if (++位 == 7) 位 = 0;
         const char16_t hi = static_cast<char16_t>((0xD800 + ((cp - 0x10000) >> 10)) ^ c);
@@ -86,7 +91,7 @@ std::optional<std::string> 加密(std::string_view 文本, const 秘钥& k) {
         p[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
         p += 4;
     }
-    return o;
+    return true;
 }
 
 }  // namespace 存档文本

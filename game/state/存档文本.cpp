@@ -55,6 +55,7 @@ std::string 编码存档(const 基础& 记录, const 秘钥& k) {
 }
 
 结果<基础> 解码存档(std::string_view 文件, const 秘钥& k) {
+    if (auto r = 边解边读(文件, k)) return 结果<基础>::成功(std::move(*r));
     auto 明文 = 解码JSON(文件, k);
     if (!明文) return 结果<基础>::失败(std::move(明文.错误));
     auto r = 读JSON(*明文.值);

@@ -58,6 +58,15 @@ std::u16string 加密(std::u16string_view 文本, std::u16string_view 键);
 /// Step 3 on UTF-8 text, giving UTF-8 again; nullopt when 文本 is not valid UTF-8.
 std::optional<std::string> 加密(std::string_view 文本, const 秘钥& 键);
 
+/// Step 3 in place on a piece of UTF-8 text, for a key of units below 0x80 only (every character keeps
+/// its length): 位 is the key's position at the piece's start and is left at its end, for the next
+/// piece. False at the first bytes that are not UTF-8 (the piece is then partly rewritten).
+bool 原处加密(char* 文本, std::size_t 长, const 秘钥& 键, std::size_t& 位);
+/// A save file read in one pass, unscrambled a piece at a time into the reader, so the whole plain text
+/// is never held: the record when the file is a good save, nullopt for anything else (and for a key
+/// with high units), which 解码存档 then reads the long way for its reason. 块: the piece's size.
+std::optional<基础> 边解边读(std::string_view 文件, const 秘钥& 键, std::size_t 块 = 64 * 1024);
+
 /// Plain JSON text (valid UTF-8) to file bytes; nullopt when it is not valid UTF-8.
 std::optional<std::string> 编码JSON(std::string_view json, const 秘钥& 键 = 默认秘钥());
 /// File bytes to plain JSON text. Fails when the bytes are not UTF-8 or do not unscramble to a JSON

@@ -343,15 +343,23 @@ private:
 /// parser would (same values, same order) and gives false at the first thing it does not take. It
 /// takes only text nlohmann takes, and leaves to it some rare valid forms ("\u" escapes, numbers out of
 /// range), so a false answer means "ask nlohmann", which reads the text again and gives its message.
-/// Nesting is kept on a stack of its own, not by recursion.
-template <class 听者>
+/// Nesting is kept on a stack of its own, not by recursion. With a source, the text comes in pieces
+/// (源::补 appends the next one to the window and gives false at the end), and the window keeps only
+/// the token being read.
+struct 无源 {
+    bool 补(std::string&) { return false; }
+};
+
+template <class 听者, class 源 = 无源>
 class 快读 {
 public:
     快读(std::string_view 文本, 听者& 听)
-        : p_(文本.data()), e_(文本.data() + 文本.size()), 听_(听) {}
+        : p_(文本.data()), e_(文本.data() + 文本.size()), 留_(p_), 听_(听) {}
+    快读(源& s, 听者& 听) : p_(窗_.data()), e_(p_), 留_(p_), 听_(听), 源_(&s) {}
 
     bool 读() {
-        if (e_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;
+        // A leading byte-order mark (not in pieces: the save's plain text never starts with one).
+        if (!源_ && e_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") p_ += 3;
         std::vector<bool> 栈;  // true: an array is open, false: an object
     值:
         空白();
@@ -433,12 +441,41 @@ public:
     }
 
 private:
+    /// The next piece into the window, keeping the text from 留_ (the token being read) on; false at
+    /// the end of the text.
+    bool 补() {
+        if (!源_) return false;
+        const std::size_t 留 = static_cast<std::size_t>(留_ - 窗_.data()), 读到 = static_cast<std::size_t>(p_ - 窗_.data());
+        窗_.erase(0, 留);
+        const std::size_t 旧 = 窗_.size();
+        const bool 有新 = 源_->补(窗_) && 窗_.size() > 旧;
+        留_ = 窗_.data();
+        p_ = 留_ + (读到 - 留);
+        e_ = 窗_.data() + 窗_.size();
+        return 有新;
+    }
+    bool 有() { return p_ != e_ || 补(); }
+    bool 够(std::size_t n) {
+        while (static_cast<std::size_t>(e_ - p_) < n)
+            if (!补()) return false;
+        return true;
+    }
+
+    /// Skips white space; p_ == e_ afterwards only at the end of the text.
     void 空白() {
-        while (p_ != e_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        while (true) {
+            if (p_ == e_) {
+                留_ = p_;
+                if (!补()) return;
+            }
+            if (*p_ != ' ' && *p_ != '\n' && *p_ != '\r' && *p_ != '\t') return;
+            ++p_;
+        }
     }
 
     bool 字面(std::string_view w) {
-        if (static_cast<std::size_t>(e_ - p_) < w.size() || std::string_view(p_, w.size()) != w) return false;
+        留_ = p_;
+        if (!够(w.size()) || std::string_view(p_, w.size()) != w) return false;
         p_ += w.size();
         return true;
     }
@@ -447,9 +484,10 @@ private:
 
     /// One well-formed UTF-8 character of 2 to 4 bytes at p_ (the forms nlohmann takes), stepped over.
     bool 多字节() {
+        const unsigned b = static_cast<unsigned char>(*p_);
+        if (!够(b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2)) return false;
         const auto* u = reinterpret_cast<const unsigned char*>(p_);
         const std::ptrdiff_t 余 = e_ - p_;
-        const unsigned b = u[0];
         if (b >= 0xC2 && b <= 0xDF) {
             if (余 < 2 || !续(u[1])) return false;
             p_ += 2;
@@ -473,19 +511,20 @@ private:
     /// A string at p_ (its opening quote): `v` views the text itself when it has no escape, otherwise
     /// the decoded copy in 缓冲_.
     bool 串(std::string_view& v) {
-        const char* const 始 = ++p_;
+        留_ = ++p_;
         bool 有转义 = false;
         while (true) {
-            if (p_ == e_) return false;
+            if (!有()) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') break;
             if (c < 0x20) return false;
             if (c == '\\') {
                 if (!有转义) {
-                    缓冲_.assign(始, p_);
+                    缓冲_.assign(留_, p_);
                     有转义 = true;
                 }
-                if (++p_ == e_) return false;
+                ++p_;
+                if (!有()) return false;
                 switch (*p_) {
                     case '"': 缓冲_ += '"'; break;
                     case '\\': 缓冲_ += '\\'; break;
@@ -500,14 +539,14 @@ private:
                 ++p_;
                 continue;
             }
-            const char* const 字 = p_;
+            const std::size_t 字 = static_cast<std::size_t>(p_ - 留_);
             if (c < 0x80)
                 ++p_;
             else if (!多字节())
                 return false;
-            if (有转义) 缓冲_.append(字, p_);
+            if (有转义) 缓冲_.append(留_ + 字, p_);
         }
-        v = 有转义 ? std::string_view(缓冲_) : std::string_view(始, static_cast<std::size_t>(p_ - 始));
+        v = 有转义 ? std::string_view(缓冲_) : std::string_view(留_, static_cast<std::size_t>(p_ - 留_));
         ++p_;
         return true;
     }
@@ -517,51 +556,81 @@ private:
     /// A number at p_: an integer as int64 (negative) or uint64, anything else as the nearest double,
     /// exactly as nlohmann reads them (std::from_chars rounds as strtod does).
     bool 数() {
-        const char* const 始 = p_;
+        留_ = p_;
         const bool 负 = *p_ == '-';
         if (负) ++p_;
-        if (p_ == e_) return false;
+        if (!有()) return false;
         if (*p_ == '0')
             ++p_;
         else if (*p_ >= '1' && *p_ <= '9')
-            while (p_ != e_ && 位(*p_)) ++p_;
+            while (有() && 位(*p_)) ++p_;
         else
             return false;
         bool 整 = true;
-        if (p_ != e_ && *p_ == '.') {
+        if (有() && *p_ == '.') {
             整 = false;
-            if (++p_ == e_ || !位(*p_)) return false;
-            while (p_ != e_ && 位(*p_)) ++p_;
+            ++p_;
+            if (!有() || !位(*p_)) return false;
+            while (有() && 位(*p_)) ++p_;
         }
-        if (p_ != e_ && (*p_ == 'e' || *p_ == 'E')) {
+        if (有() && (*p_ == 'e' || *p_ == 'E')) {
             整 = false;
-            if (++p_ != e_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (p_ == e_ || !位(*p_)) return false;
-            while (p_ != e_ && 位(*p_)) ++p_;
+            ++p_;
+            if (有() && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!有() || !位(*p_)) return false;
+            while (有() && 位(*p_)) ++p_;
         }
         if (整) {
             if (负) {
                 std::int64_t v = 0;
-                const auto r = std::from_chars(始, p_, v);
+                const auto r = std::from_chars(留_, p_, v);
                 if (r.ec == std::errc{} && r.ptr == p_) return 听_.number_integer(v), true;
             } else {
                 std::uint64_t v = 0;
-                const auto r = std::from_chars(始, p_, v);
+                const auto r = std::from_chars(留_, p_, v);
                 if (r.ec == std::errc{} && r.ptr == p_) return 听_.number_unsigned(v), true;
             }
             // Too large for 64 bits: nlohmann reads it as a double, as below.
         }
         double d = 0;
-        const auto r = std::from_chars(始, p_, d);
+        const auto r = std::from_chars(留_, p_, d);
         if (r.ec != std::errc{} || r.ptr != p_ || !std::isfinite(d)) return false;
         听_.小数(d);
         return true;
     }
 
-    const char* p_;
-    const char* const e_;
+    std::string 窗_;     ///< the pieces read so far, from the token being read on (with a source)
+    const char* p_;      ///< the next byte
+    const char* e_;      ///< the end of the text, or of the window
+    const char* 留_;     ///< where the token being read starts
     听者& 听_;
-    std::string 缓冲_;
+    源* 源_ = nullptr;
+    std::string 缓冲_;   ///< a string with escapes, decoded
+};
+
+/// The save file's bytes unscrambled a piece (about 块 bytes, cut before a character's first byte) at
+/// a time.
+struct 解扰源 {
+    std::string_view 剩;
+    const 秘钥& 键;
+    std::size_t 块;
+    std::size_t 位 = 0;
+    bool 坏 = false;  ///< bytes that are not UTF-8 were met
+
+    bool 补(std::string& 窗) {
+        if (剩.empty() || 坏) return false;
+        std::size_t n = std::min(剩.size(), 块);
+        while (n < 剩.size() && (static_cast<unsigned char>(剩[n]) & 0xC0) == 0x80) ++n;
+        const std::size_t 旧 = 窗.size();
+        窗.append(剩.data(), n);
+        剩.remove_prefix(n);
+        if (!原处加密(窗.data() + 旧, n, 键, 位)) {
+            坏 = true;
+            窗.resize(旧);
+            return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -582,6 +651,18 @@ private:
     }
     if (!读->是对象()) return 结果<基础>::失败("JSON 的最外层不是对象");
     return 结果<基础>::成功(std::move(r));
+}
+
+std::optional<基础> 边解边读(std::string_view 文件, const 秘钥& k, std::size_t 块) {
+    for (char16_t c : k)
+        if (c >= 0x80) return std::nullopt;
+    if (文件.substr(0, 3) == "\xEF\xBB\xBF") 文件.remove_prefix(3);
+    解扰源 源{文件, k, 块 == 0 ? 1 : 块};
+    基础 r;
+    读取器 读(r, nullptr);
+    // The whole file unscrambled and read, and an object: then the first character was its brace.
+    if (!快读<读取器, 解扰源>(源, 读).读() || 源.坏 || !源.剩.empty() || !读.是对象()) return std::nullopt;
+    return r;
 }
 
 }  // namespace 存档文本

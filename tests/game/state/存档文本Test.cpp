@@ -307,6 +307,40 @@ TEST(存档文本, 解码失败给出原因) {
     EXPECT_TRUE(解码存档("\xEF\xBB\xBF" + 好, 测试键));
 }
 
+// The file is unscrambled a piece at a time into the reader: whatever the pieces' size (one byte, or
+// cut inside Chinese characters, long strings, numbers and key words), a save reads as the whole plain
+// text does, and anything else is left to the long way, which gives the reason.
+TEST(存档文本, 分块解扰读出同样的记录) {
+    基础 r = 新游戏();
+    r.BOSS图像 = std::string(3000, 'x') + "中文" + std::string(70000, 'y');
+    for (int i = 0; i < 300; ++i) {
+        ::角色 h;
+        h.名字 = std::string(i % 9, 'a') + "英雄" + std::to_string(i) + "号";
+        h.攻击力 = 1234.5678 * i;
+        h.是否上阵 = i % 3 == 0;
+        r.角色.push_back(h);
+    }
+    const std::string 文件 = 编码存档(r, 测试键);
+    const std::string 应为 = 写JSON(r);
+    for (std::size_t 块 : {1, 2, 3, 5, 7, 64, 4096, 1 << 16}) {
+        const auto 读出 = 边解边读(文件, 测试键, 块);
+        ASSERT_TRUE(读出) << 块;
+        EXPECT_EQ(写JSON(*读出), 应为) << 块;
+    }
+    const std::string 短 = 编码存档(新游戏(), 测试键);
+    for (const std::string& 坏 : {短 + "\xC3\x28", 短.substr(0, 短.size() - 1), std::string(),
+                                 *加密(std::string_view("\xEF\xBB\xBF{}"), 测试键), *加密(std::string_view(" [1]"), 测试键),
+                                 *加密(std::string_view(R"({"BOSS图像":"\u4e2d"})"), 测试键)}) {
+        for (std::size_t 块 : {1, 3, 4096}) EXPECT_FALSE(边解边读(坏, 测试键, 块)) << 块;
+    }
+    // Those the pieces leave to the long way read or fail as before.
+    EXPECT_NE(解码存档(短 + "\xC3\x28", 测试键).错误.find("UTF-8"), std::string::npos);
+    EXPECT_NE(解码存档(*加密(std::string_view(" [1]"), 测试键), 测试键).错误.find("秘钥不对"), std::string::npos);
+    const auto 转义 = 解码存档(*加密(std::string_view(R"({"BOSS图像":"\u4e2d"})"), 测试键), 测试键);
+    ASSERT_TRUE(转义);
+    EXPECT_EQ(转义.值->BOSS图像, "中");
+}
+
 TEST(存档文本, 秘钥) {
     EXPECT_TRUE(解析秘钥("xQ7#kP2"));
     EXPECT_FALSE(解析秘钥("short"));
