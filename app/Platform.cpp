@@ -8,6 +8,7 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/media/AudioDevice.h"
 #include "game/scenes/美术资源.h"
 
@@ -17,6 +18,7 @@
 #endif
 
 #include "engine/backend/sdl/WindowModule.h"
+#include "engine/media/FontLocator.h"
 #include "engine/media/IconSet.h"
 #include "engine/media/Resources.h"
 #endif
@@ -60,6 +62,8 @@ Platform::~Platform() { releaseAudio(); }
 std::unique_ptr<engine::Backend> Platform::makeBackend(std::string& error) {
 #if GUAJI_HAS_SDL
     if (!headless_) {
+        // The font is looked for while the window module loads.
+        std::shared_future<engine::FontSearch> font = engine::FontLocator::findSoon();
         const engine::WindowModule* window = windowModule(error);
         if (!window) return nullptr;
         engine::SdlBackendOptions options;
@@ -67,6 +71,7 @@ std::unique_ptr<engine::Backend> Platform::makeBackend(std::string& error) {
         options.height = windowHeight_;
         options.minWidth = static_cast<int>(kSmallestWindowWidth);
         options.minHeight = static_cast<int>(kSmallestWindowHeight);
+        options.font = std::move(font);
         return window->makeBackend(error, options);
     }
 #else
@@ -79,19 +84,28 @@ std::unique_ptr<engine::Backend> Platform::makeBackend(std::string& error) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
-void Platform::installAudio() {
+std::future<void> Platform::installAudio(engine::Engine& engine, std::function<void()> installed) {
 #if GUAJI_HAS_SDL
-    if (!headless_) {
-        std::string why;
-        const engine::WindowModule* window = windowModule(why);
-        if (auto device = window ? window->makeAudioDevice(why) : nullptr) {
-            engine::AudioDevice::setCurrent(std::move(device));
-            audioInstalled_ = true;
-        } else {
-            engine::Debug::Log("没有声音输出, 静音运行: " + why);
-        }
-    }
+    std::string error;  // said when the window was opened
+    const engine::WindowModule* window = headless_ ? nullptr : windowModule(error);
+    if (window)
+        return std::async(std::launch::async, [this, window, &engine, installed = std::move(installed)] {
+            window->loadMediaLibraries();
+            engine.post([this, window, installed] {
+                std::string why;
+                if (auto device = window->makeAudioDevice(why)) {
+                    engine::AudioDevice::setCurrent(std::move(device));
+                    audioInstalled_ = true;
+                    if (installed) installed();
+                } else {
+                    engine::Debug::Log("没有声音输出, 静音运行: " + why);
+                }
+            });
+        });
 #endif
+    (void)engine;
+    (void)installed;
+    return {};
 }
 
 void Platform::registerPictures() {

@@ -2,10 +2,16 @@
 // output and where pictures come from. The rest of the program never asks which one it got.
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/core/Backend.h"
+
+namespace engine {
+class Engine;
+}
 
 class Platform {
 public:
@@ -22,8 +28,13 @@ public:
     /// no window backend, which is said on standard error). Nullptr with a message when the window cannot
     /// be opened.
     std::unique_ptr<engine::Backend> makeBackend(std::string& error);
-    /// Installs the sound output (the window's mixer), or stays silent and logs why once.
-    void installAudio();
+    /// Installs the sound output (the window's mixer) without holding up a frame: the libraries behind
+    /// it are opened on a thread, then the output is installed on the main thread through the engine's
+    /// task queue and `installed` runs there right after (to move sounds begun on the silent device to
+    /// it). Without a window, or when there is no output (logged once), the game stays silent and
+    /// `installed` is not called. The future is ready once the thread is done: keep it until the engine
+    /// goes.
+    std::future<void> installAudio(engine::Engine& engine, std::function<void()> installed);
     /// Registers the picture providers: with the window PNG files under assets/, then the game-icons under
     /// assets/game-icons/; then the placeholder art.
     void registerPictures();

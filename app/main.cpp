@@ -18,9 +18,7 @@
 #include "Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/media/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpGet.h"
 #include "engine/ui/SceneLister.h"
@@ -134,22 +132,20 @@ int main(int argc, char** argv) {
         return kWindowFailed;
     }
     engine::Engine engine(std::move(backend));
-    platform.installAudio();
     platform.registerPictures();
-    // Headless makes no sound; the window starts without waiting for the music, whose sources start once
-    // it is made (the future waits for its thread before the engine goes). Its synthesis begins in the
-    // second frame (a task posted by a task of the first), so that it does not compete with the first
-    // frame for the processor and fresh memory.
-    std::future<void> 音乐;
+    // Headless makes no sound. The window's first frame waits for neither the sound output nor the
+    // music: from the second frame on (a task posted by a task of the first, so that neither competes with
+    // the first frame for the processor and fresh memory) the output is installed once its libraries are
+    // open, and the music is synthesised, each on a thread of its own; both futures wait for their
+    // threads before the engine goes. Whichever comes last starts the music on the output: sounds begun
+    // on the silent device before the output came are not heard.
+    auto 放音乐 = [&engine] { 声音::放音乐(engine); };
+    std::future<void> 声音输出, 音乐;
     if (!platform.headless() && !options->listObjects)
-        engine.post([&engine, &音乐] {
-            engine.post([&engine, &音乐] {
-                音乐 = 声音::后台注册(engine, [&engine] {
-                    engine::Scene* s = engine.activeScene();
-                    engine::GameObject* o = s ? s->find(声音::音乐对象) : nullptr;
-                    engine::AudioSource* a = o ? o->GetComponent<engine::AudioSource>() : nullptr;
-                    if (a && a->playOnAwake && !a->isPlaying()) a->Play();
-                });
+        engine.post([&engine, &platform, &声音输出, &音乐, 放音乐] {
+            engine.post([&engine, &platform, &声音输出, &音乐, 放音乐] {
+                声音输出 = platform.installAudio(engine, 放音乐);
+                音乐 = 声音::后台注册(engine, 放音乐);
             });
         });
     场景注册::注册全部(engine.scenes());

@@ -27,6 +27,13 @@ Product& productSlot() {
 void Application::setProduct(Product product) { productSlot() = std::move(product); }
 const Product& Application::product() { return productSlot(); }
 
+std::string Application::cachePath() {
+    const std::string& folder = product().dataFolder;
+    if (std::string xdg = fromEnvironment("XDG_CACHE_HOME"); !xdg.empty()) return xdg + "/" + folder;
+    if (std::string home = fromEnvironment("HOME"); !home.empty()) return home + "/.cache/" + folder;
+    return chosenDataPath();
+}
+
 std::string Application::persistentDataPath() {
     std::string path = chosenDataPath();
     std::error_code ec;

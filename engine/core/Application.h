@@ -28,6 +28,9 @@ public:
     /// The same folder without creating it (for looking only, and for checking it before use).
     static std::string chosenDataPath();
     static void setPersistentDataPath(std::string path) { dataPathOverride_ = std::move(path); }
+    /// The folder for what can be found again when lost (not created here): $XDG_CACHE_HOME/D,
+    /// $HOME/.cache/D, else the data folder (chosenDataPath).
+    static std::string cachePath();
 
     /// Asks the engine to stop after the current frame. Components get OnApplicationQuit first.
     static void Quit() { quitRequested_ = true; }

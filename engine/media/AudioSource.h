@@ -29,6 +29,8 @@ public:
     void Stop();
     /// True while this source's last started sound plays.
     bool isPlaying() const;
+    /// True while it plays on `device` (a sound keeps the device it was started on when that is replaced).
+    bool isPlayingOn(const AudioDevice& device) const { return device_.get() == &device && isPlaying(); }
     /// The device voice of the last started sound (0 for none), for tests and backends.
     AudioDevice::Voice voice() const { return voice_; }
 

@@ -4,11 +4,10 @@
 // runs never make a request. These definitions are hidden, so libcurl's own calls never land here.
 // Should libcurl be missing, every request fails with a network error that says so.
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
-#include <mutex>
-#include <string>
+
+#include "engine/core/LibraryOnDemand.h"
 
 // Not exported, even from a program that exports its symbols.
 #define NOT_EXPORTED __attribute__((visibility("hidden")))
@@ -30,58 +29,47 @@ struct Libcurl {
     CURLMcode (*multi_wakeup)(CURLM*);
     CURLMsg* (*multi_info_read)(CURLM*, int*);
     CURLMcode (*multi_cleanup)(CURLM*);
-    bool loaded = false;
-    std::string why;  ///< why it could not be loaded
 };
 
-template <class F>
-bool find(void* library, const char* name, F& f) {
-    f = reinterpret_cast<F>(::dlsym(library, name));
-    return f != nullptr;
+/// libcurl, loaded once (from any thread).
+const engine::LoadedLibrary<Libcurl>& library() {
+    using engine::findFunction;
+    return engine::loadOnDemand<Libcurl>(
+        "libcurl.so.4",
+        [](void* l, Libcurl& f) {
+            return findFunction(l, "curl_global_init", f.global_init) && findFunction(l, "curl_easy_init", f.easy_init) &&
+                   findFunction(l, "curl_easy_setopt", f.easy_setopt) &&
+                   findFunction(l, "curl_easy_getinfo", f.easy_getinfo) &&
+                   findFunction(l, "curl_easy_cleanup", f.easy_cleanup) &&
+                   findFunction(l, "curl_easy_strerror", f.easy_strerror) &&
+                   findFunction(l, "curl_multi_init", f.multi_init) &&
+                   findFunction(l, "curl_multi_add_handle", f.multi_add_handle) &&
+                   findFunction(l, "curl_multi_remove_handle", f.multi_remove_handle) &&
+                   findFunction(l, "curl_multi_perform", f.multi_perform) &&
+                   findFunction(l, "curl_multi_poll", f.multi_poll) &&
+                   findFunction(l, "curl_multi_wakeup", f.multi_wakeup) &&
+                   findFunction(l, "curl_multi_info_read", f.multi_info_read) &&
+                   findFunction(l, "curl_multi_cleanup", f.multi_cleanup);
+        },
+        "libcurl.so.4 lacks a function HttpGet uses (libcurl 7.68 or later is needed)");
 }
 
-/// libcurl, loaded once (from any thread); `loaded` says whether every function was found.
-const Libcurl& libcurl() {
-    static Libcurl api;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = ::dlerror();
-            api.why = std::string("libcurl could not be loaded: ") + (why ? why : "libcurl.so.4");
-            return;
-        }
-        api.loaded = find(library, "curl_global_init", api.global_init) && find(library, "curl_easy_init", api.easy_init) &&
-                     find(library, "curl_easy_setopt", api.easy_setopt) &&
-                     find(library, "curl_easy_getinfo", api.easy_getinfo) &&
-                     find(library, "curl_easy_cleanup", api.easy_cleanup) &&
-                     find(library, "curl_easy_strerror", api.easy_strerror) &&
-                     find(library, "curl_multi_init", api.multi_init) &&
-                     find(library, "curl_multi_add_handle", api.multi_add_handle) &&
-                     find(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
-                     find(library, "curl_multi_perform", api.multi_perform) &&
-                     find(library, "curl_multi_poll", api.multi_poll) &&
-                     find(library, "curl_multi_wakeup", api.multi_wakeup) &&
-                     find(library, "curl_multi_info_read", api.multi_info_read) &&
-                     find(library, "curl_multi_cleanup", api.multi_cleanup);
-        if (!api.loaded) api.why = "libcurl.so.4 lacks a function HttpGet uses (libcurl 7.68 or later is needed)";
-    });
-    return api;
-}
+bool loaded() { return library().loaded; }
+const Libcurl& libcurl() { return library().functions; }
 
 }  // namespace
 
 extern "C" {
 
 NOT_EXPORTED CURLcode curl_global_init(long flags) {
-    return libcurl().loaded ? libcurl().global_init(flags) : CURLE_FAILED_INIT;
+    return loaded() ? libcurl().global_init(flags) : CURLE_FAILED_INIT;
 }
 
-NOT_EXPORTED CURL* curl_easy_init() { return libcurl().loaded ? libcurl().easy_init() : nullptr; }
+NOT_EXPORTED CURL* curl_easy_init() { return loaded() ? libcurl().easy_init() : nullptr; }
 
 // Each option takes one argument whose type its number tells, as libcurl reads it.
 NOT_EXPORTED CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
-    if (!libcurl().loaded) return CURLE_FAILED_INIT;
+    if (!loaded()) return CURLE_FAILED_INIT;
     std::va_list args;
     va_start(args, option);
     CURLcode result;
@@ -101,7 +89,7 @@ NOT_EXPORTED CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
 
 // Every query writes through one pointer.
 NOT_EXPORTED CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...) {
-    if (!libcurl().loaded) return CURLE_FAILED_INIT;
+    if (!loaded()) return CURLE_FAILED_INIT;
     std::va_list args;
     va_start(args, info);
     const CURLcode result = libcurl().easy_getinfo(easy, info, va_arg(args, void*));
@@ -110,42 +98,42 @@ NOT_EXPORTED CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...) {
 }
 
 NOT_EXPORTED void curl_easy_cleanup(CURL* easy) {
-    if (libcurl().loaded) libcurl().easy_cleanup(easy);
+    if (loaded()) libcurl().easy_cleanup(easy);
 }
 
 NOT_EXPORTED const char* curl_easy_strerror(CURLcode code) {
-    return libcurl().loaded ? libcurl().easy_strerror(code) : libcurl().why.c_str();
+    return loaded() ? libcurl().easy_strerror(code) : library().why.c_str();
 }
 
-NOT_EXPORTED CURLM* curl_multi_init() { return libcurl().loaded ? libcurl().multi_init() : nullptr; }
+NOT_EXPORTED CURLM* curl_multi_init() { return loaded() ? libcurl().multi_init() : nullptr; }
 
 NOT_EXPORTED CURLMcode curl_multi_add_handle(CURLM* multi, CURL* easy) {
-    return libcurl().loaded ? libcurl().multi_add_handle(multi, easy) : CURLM_INTERNAL_ERROR;
+    return loaded() ? libcurl().multi_add_handle(multi, easy) : CURLM_INTERNAL_ERROR;
 }
 
 NOT_EXPORTED CURLMcode curl_multi_remove_handle(CURLM* multi, CURL* easy) {
-    return libcurl().loaded ? libcurl().multi_remove_handle(multi, easy) : CURLM_INTERNAL_ERROR;
+    return loaded() ? libcurl().multi_remove_handle(multi, easy) : CURLM_INTERNAL_ERROR;
 }
 
 NOT_EXPORTED CURLMcode curl_multi_perform(CURLM* multi, int* running) {
-    return libcurl().loaded ? libcurl().multi_perform(multi, running) : CURLM_INTERNAL_ERROR;
+    return loaded() ? libcurl().multi_perform(multi, running) : CURLM_INTERNAL_ERROR;
 }
 
 NOT_EXPORTED CURLMcode curl_multi_poll(CURLM* multi, curl_waitfd extra[], unsigned int count, int timeoutMs,
                                        int* ready) {
-    return libcurl().loaded ? libcurl().multi_poll(multi, extra, count, timeoutMs, ready) : CURLM_INTERNAL_ERROR;
+    return loaded() ? libcurl().multi_poll(multi, extra, count, timeoutMs, ready) : CURLM_INTERNAL_ERROR;
 }
 
 NOT_EXPORTED CURLMcode curl_multi_wakeup(CURLM* multi) {
-    return libcurl().loaded ? libcurl().multi_wakeup(multi) : CURLM_INTERNAL_ERROR;
+    return loaded() ? libcurl().multi_wakeup(multi) : CURLM_INTERNAL_ERROR;
 }
 
 NOT_EXPORTED CURLMsg* curl_multi_info_read(CURLM* multi, int* left) {
-    return libcurl().loaded ? libcurl().multi_info_read(multi, left) : nullptr;
+    return loaded() ? libcurl().multi_info_read(multi, left) : nullptr;
 }
 
 NOT_EXPORTED CURLMcode curl_multi_cleanup(CURLM* multi) {
-    return libcurl().loaded ? libcurl().multi_cleanup(multi) : CURLM_INTERNAL_ERROR;
+    return loaded() ? libcurl().multi_cleanup(multi) : CURLM_INTERNAL_ERROR;
 }
 
 }  // extern "C"

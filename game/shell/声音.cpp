@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/media/AudioDevice.h"
+#include "engine/media/AudioSource.h"
 
 namespace 声音 {
 
@@ -311,6 +315,13 @@ std::future<void> 后台注册(engine::Engine& 引擎, std::function<void()> 就
             if (就绪) 就绪();
         });
     });
+}
+
+void 放音乐(engine::Engine& 引擎) {
+    engine::Scene* 场景 = 引擎.activeScene();
+    engine::GameObject* 对象 = 场景 ? 场景->find(音乐对象) : nullptr;
+    engine::AudioSource* 音源 = 对象 ? 对象->GetComponent<engine::AudioSource>() : nullptr;
+    if (音源 && 音源->playOnAwake && !音源->isPlayingOn(engine::AudioDevice::current())) 音源->Play();
 }
 
 }  // namespace 声音

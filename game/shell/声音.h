@@ -40,5 +40,9 @@ void 注册();
 /// right after (to start the sources that asked for it while it was missing). The future is ready once
 /// the thread is done: keep it until the engine goes.
 std::future<void> 后台注册(engine::Engine& 引擎, std::function<void()> 就绪);
+/// Starts the active scene's music (the AudioSource on 音乐对象, if it plays on waking) on the current
+/// device, unless it plays there already: after the music was registered late, or after the sound output
+/// replaced the silent device the music had begun on.
+void 放音乐(engine::Engine& 引擎);
 
 }  // namespace 声音

@@ -111,7 +111,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFile font)
 SceneRenderer::~SceneRenderer() {
     alive_.reset();  // sprite textures outlive us in the resource cache; SDL frees them with the renderer
     if (white_) SDL_DestroyTexture(white_);
-    for (Solid& solid : solids_) SDL_DestroyTexture(solid.texture);
+    for (Solid& solid : solids_)
+        if (solid.texture) SDL_DestroyTexture(solid.texture);
 }
 
 bool SceneRenderer::init(std::string& error) {
@@ -630,33 +631,51 @@ void SceneRenderer::fillPieces(const Box* boxes, int count, std::uint8_t r, std:
 SDL_Texture* SceneRenderer::solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h) {
     const std::uint32_t rgb = (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
     auto found = std::find_if(solids_.begin(), solids_.end(), [&](const Solid& s) { return s.rgb == rgb; });
-    if (found != solids_.end() && found->w >= w && found->h >= h) {
+    if (found != solids_.end() && found->texture && found->w >= w && found->h >= h) {
         found->used = stats_.draws;
         return found->texture;
     }
-    if (found != solids_.end()) {  // too small: made again as large as both
+    // A colour gets its picture from the second frame that fills with it on: making one costs more than
+    // SDL's fill, and the first frame of a window (or of a new screen) is not held up by it.
+    if (found != solids_.end() && !found->texture && found->used == stats_.draws) return nullptr;
+    if (found != solids_.end()) {  // seen before, or too small: made as large as both
         w = std::max(w, found->w), h = std::max(h, found->h);
-        SDL_DestroyTexture(found->texture);
+        if (found->texture) SDL_DestroyTexture(found->texture);
         solids_.erase(found);
-    } else if (solids_.size() >= kSolidsKept) {
+        if (!makeSolid(rgb, w, h)) return nullptr;
+        return solids_.back().texture;
+    }
+    if (solids_.size() >= kSolidsKept) {
         auto oldest = std::min_element(solids_.begin(), solids_.end(), [](const Solid& x, const Solid& y) { return x.used < y.used; });
         if (oldest->used == stats_.draws) return nullptr;  // all in use by this frame: fill the rest
-        SDL_DestroyTexture(oldest->texture);
+        if (oldest->texture) SDL_DestroyTexture(oldest->texture);
         solids_.erase(oldest);
     }
+    solids_.push_back({rgb, w, h, nullptr, stats_.draws});
+    return nullptr;
+}
+
+bool SceneRenderer::makeSolid(std::uint32_t rgb, int w, int h) {
     // SDL copies rows of a picture whose pitch is a multiple of 16 bytes with stores that bypass the
     // cache, which makes the copy, and every blend that then reads the frame, several times slower.
     if (w % 4 == 0) ++w;
     SDL_PixelFormat* format = SDL_AllocFormat(solidFormat_);
-    if (!format) return nullptr;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), SDL_MapRGB(format, r, g, b));
+    if (!format) return false;
+    const Uint32 pixel = SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
     SDL_FreeFormat(format);
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, solidFormat_, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!tex) return nullptr;
-    SDL_UpdateTexture(tex, nullptr, pixels.data(), w * 4);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, solidFormat_, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!tex) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        return false;
+    }
+    for (int y = 0; y < h; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), w, pixel);
+    SDL_UnlockTexture(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     solids_.push_back({rgb, w, h, tex, stats_.draws});
-    return tex;
+    return true;
 }
 
 void SceneRenderer::draw() {
@@ -732,7 +751,7 @@ void SceneRenderer::draw() {
     texts_.evict(stats_.draws, kTextMaxAge);
     std::erase_if(solids_, [&](const Solid& solid) {
         if (stats_.draws - solid.used <= kTextMaxAge) return false;
-        SDL_DestroyTexture(solid.texture);
+        if (solid.texture) SDL_DestroyTexture(solid.texture);
         return true;
     });
 }

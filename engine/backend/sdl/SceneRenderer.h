@@ -37,8 +37,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/TextCache.h"
+#include "engine/media/FontLocator.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -140,9 +140,11 @@ private:
     /// would cut it into more is left out (the fill is drawn under it).
     void subtract(const Box& box, const std::vector<Box>& over);
     void fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
-    /// A picture of one colour at least `w` × `h` large (software renderer only); nullptr when every kept
-    /// one is in use by this frame.
+    /// A picture of one colour at least `w` × `h` large (software renderer only); nullptr in the first
+    /// frame that fills with the colour and when every kept one is in use by this frame.
     SDL_Texture* solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h);
+    /// Makes the picture of `rgb` (0xRRGGBB) and keeps it last in solids_; false when SDL cannot.
+    bool makeSolid(std::uint32_t rgb, int w, int h);
     void drawHole(const Item& item);
     void drawNumbers(const Item& item);
 
@@ -162,8 +164,8 @@ private:
     struct Solid {
         std::uint32_t rgb = 0;
         int w = 0, h = 0;
-        SDL_Texture* texture = nullptr;
-        long used = 0;
+        SDL_Texture* texture = nullptr;  ///< nullptr: seen in one frame, not made yet
+        long used = 0;                   ///< the frame that last filled with it
     };
     std::vector<Solid> solids_;
     std::uint32_t solidFormat_ = 0;  ///< the output's pixel format when fills use solids_

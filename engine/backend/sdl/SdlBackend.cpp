@@ -50,17 +50,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     std::unique_ptr<SdlBackend> b(new SdlBackend);
     b->options_ = options;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // sprites are scaled smoothly
-    // The font is looked for while SDL opens the window: fontconfig reads its whole configuration first,
-    // which would otherwise delay the window by several milliseconds.
-    struct FontSearch {
-        std::optional<FontFile> font;
-        std::string error;
-    };
-    std::future<FontSearch> fontSearch = std::async(std::launch::async, [] {
-        FontSearch search;
-        search.font = FontLocator::find(search.error);
-        return search;
-    });
+    // The font is looked for while SDL opens the window (if not already since before): fontconfig reads
+    // its whole configuration first, which would otherwise delay the window by several milliseconds.
+    std::shared_future<FontSearch> fontSearch = options.font.valid() ? options.font : FontLocator::findSoon();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL 视频无法初始化: ") + SDL_GetError();
         return nullptr;
@@ -124,7 +116,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error, const SdlBack
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->sdlRenderer_, &info) == 0 && info.name) b->rendererName_ = info.name;
 
-    FontSearch search = fontSearch.get();
+    const FontSearch& search = fontSearch.get();
     if (!search.font) {
         error = search.error;
         return nullptr;

@@ -11,12 +11,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
-#include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/core/Backend.h"
+#include "engine/media/FontLocator.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -32,6 +33,9 @@ struct SdlBackendOptions {
     bool software = false;  ///< force the software renderer (always so under offscreen and dummy drivers)
     int minWidth = 0;     ///< the smallest size the player can shrink the window to, in points
     int minHeight = 0;
+    /// The font, when its search was begun earlier (FontLocator::findSoon); otherwise it is looked for
+    /// while SDL opens the window.
+    std::shared_future<FontSearch> font;
 };
 
 class SdlBackend : public Backend {

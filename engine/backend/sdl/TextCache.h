@@ -28,7 +28,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/backend/sdl/FontLocator.h"
+#include "engine/media/FontLocator.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,8 +1,9 @@
 // The window backend's entry points as one table. The program links none of SDL: it loads this table from
 // the module built beside it (the program names the file) only when it opens a window, so a headless run
-// does not map, relocate and initialise the hundred-odd shared objects that SDL2, SDL2_mixer, SDL2_image and
-// SDL2_ttf bring with them (about three quarters of a headless start). The module takes the engine from
-// the program that loads it (which exports its symbols), so both share one engine and its registries.
+// does not map, relocate and initialise the fifty-odd shared objects that SDL2 and SDL2_ttf bring with
+// them (about three quarters of a headless start); SDL2_mixer and SDL2_image come later still (see
+// MediaLibraries.h). The module takes the engine from the program that loads it (which exports its
+// symbols), so both share one engine and its registries.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,8 @@ namespace engine {
 struct WindowModule {
     /// Opens the window (see makeSdlBackend).
     std::unique_ptr<Backend> (*makeBackend)(std::string& error, const SdlBackendOptions& options);
+    /// Opens SDL2_mixer and SDL2_image ahead of their first use, from any thread (see MediaLibraries.h).
+    void (*loadMediaLibraries)();
     /// The mixer's audio output (see makeSdlAudioDevice).
     std::shared_ptr<AudioDevice> (*makeAudioDevice)(std::string& why);
     /// Registers the PNG pictures under assets/ and returns that folder (see registerPngProvider).

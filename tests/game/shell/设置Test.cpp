@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/scenes/主场景夹具.h"
+#include "game/shell/声音.h"
 #include "game/state/全局数据.h"
 
 namespace {
@@ -51,6 +52,23 @@ TEST_F(设置测试, 新存档两种声音开启音量一半低损耗关闭) {
     EXPECT_FALSE(开关("低损耗模式选中框").isOn());
     EXPECT_EQ(滑动条("背景音乐滑动条").value(), 0.5f);
     EXPECT_EQ(滑动条("背景音效滑动条").value(), 0.5f);
+}
+
+// The window's sound output comes after its first frame: the music begun on the silent device moves to
+// it at its level, once.
+TEST_F(设置测试, 音乐换到后来装上的声音输出) {
+    启动();
+    ASSERT_TRUE(音乐().isPlayingOn(*device));
+    const auto 静音时 = 音乐().voice();
+    auto 输出 = std::make_shared<engine::NullAudioDevice>();
+    engine::AudioDevice::setCurrent(输出);
+    声音::放音乐(engine);
+    EXPECT_TRUE(音乐().isPlayingOn(*输出));
+    EXPECT_FALSE(device->isPlaying(静音时)) << "stopped on the device it began on";
+    EXPECT_EQ(输出->level(音乐().voice()), 0.5f);
+    声音::放音乐(engine);
+    EXPECT_EQ(输出->playCount(声音::背景音乐), 1) << "not started again where it already plays";
+    EXPECT_EQ(输出->playCount(声音::挥剑), 0);
 }
 
 // The music must never be heard before the saved settings apply: a player who turned it off gets

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/SoundBank.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -21,22 +22,7 @@ using engine::AudioDevice;
 using engine::SdlAudioDevice;
 using engine::SoundBank;
 
-/// Sets an environment variable for the scope and puts the old value back after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 std::shared_ptr<const SoundBank::Clip> tone(double seconds, int channels = 1) {
     auto clip = std::make_shared<SoundBank::Clip>();

@@ -214,27 +214,32 @@ TEST_F(SdlBackendTest, WhatAnOpaquePanelCoversIsSkippedAndTheRestStillDrawnWitho
     panel.AddComponent<Image>().setColor({1, 1, 1, 1});
 
     const auto& stats = backend->renderer().stats();
-    long hidden = stats.itemsHidden;
-    auto shot = shoot();
-    EXPECT_EQ(stats.itemsHidden - hidden, 2) << "the green square and the label under the panel";
-    EXPECT_TRUE(near(shot->at(250, 500), 255, 255, 255));
-    EXPECT_TRUE(near(shot->at(50, 350), 128, 0, 128)) << "the translucent fill where the panel leaves it";
-    EXPECT_TRUE(near(shot->at(200, 320), 128, 0, 128));
-    EXPECT_TRUE(near(shot->at(200, 380), 255, 255, 255));
-    for (int x = 90; x < 410; ++x)
-        for (int y : {345, 350, 351, 352, 500, 750, 751, 752, 760}) {
-            auto px = shot->at(x, y);
-            ASSERT_TRUE(near(px, 255, 0, 0, 0) || near(px, 255, 255, 255, 0) || near(px, 128, 0, 128)) << x << "," << y;
-        }
-    for (int y = 340; y < 760; ++y)
-        for (int x : {99, 100, 101, 400, 401, 402}) {
-            auto px = shot->at(x, y);
-            ASSERT_TRUE(near(px, 255, 0, 0, 0) || near(px, 255, 255, 255, 0) || near(px, 128, 0, 128)) << x << "," << y;
-        }
+    // A colour is filled by SDL in the first frame that has it and copied from a picture of it later:
+    // both must tile alike.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round ? "from pictures" : "first frame");
+        long hidden = stats.itemsHidden;
+        auto shot = shoot();
+        EXPECT_EQ(stats.itemsHidden - hidden, 2) << "the green square and the label under the panel";
+        EXPECT_TRUE(near(shot->at(250, 500), 255, 255, 255));
+        EXPECT_TRUE(near(shot->at(50, 350), 128, 0, 128)) << "the translucent fill where the panel leaves it";
+        EXPECT_TRUE(near(shot->at(200, 320), 128, 0, 128));
+        EXPECT_TRUE(near(shot->at(200, 380), 255, 255, 255));
+        for (int x = 90; x < 410; ++x)
+            for (int y : {345, 350, 351, 352, 500, 750, 751, 752, 760}) {
+                auto px = shot->at(x, y);
+                ASSERT_TRUE(near(px, 255, 0, 0, 0) || near(px, 255, 255, 255, 0) || near(px, 128, 0, 128)) << x << "," << y;
+            }
+        for (int y = 340; y < 760; ++y)
+            for (int x : {99, 100, 101, 400, 401, 402}) {
+                auto px = shot->at(x, y);
+                ASSERT_TRUE(near(px, 255, 0, 0, 0) || near(px, 255, 255, 255, 0) || near(px, 128, 0, 128)) << x << "," << y;
+            }
+    }
 
     panel.GetComponent<Image>()->setColor({1, 1, 1, 0.99f});  // no longer opaque: hides nothing
-    hidden = stats.itemsHidden;
-    shot = shoot();
+    const long hidden = stats.itemsHidden;
+    auto shot = shoot();
     EXPECT_EQ(stats.itemsHidden, hidden);
     EXPECT_TRUE(near(shot->at(200, 500), 255, 255, 255, 8));
 }
