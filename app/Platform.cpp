@@ -86,8 +86,8 @@ std::unique_ptr<engine::Backend> Platform::makeBackend(std::string& error) {
 
 std::future<void> Platform::installAudio(engine::Engine& engine, std::function<void()> installed) {
 #if GUAJI_HAS_SDL
-    std::string error;  // said when the window was opened
-    const engine::WindowModule* window = headless_ ? nullptr : windowModule(error);
+    std::string unused;  // the module is loaded by now; makeBackend said why when it could not be
+    const engine::WindowModule* window = headless_ ? nullptr : windowModule(unused);
     if (window)
         return std::async(std::launch::async, [this, window, &engine, installed = std::move(installed)] {
             window->loadMediaLibraries();
