@@ -1,6 +1,7 @@
 #include "engine/media/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -129,7 +130,7 @@ std::optional<FontFile> FontLocator::remembered(const std::string& folder) {
 void FontLocator::remember(const std::string& folder, const FontFile& font) {
     const std::filesystem::path file = std::filesystem::path(folder) / kCacheFile;
     std::filesystem::path part = file;
-    part += ".part";
+    part += "." + std::to_string(::getpid()) + ".part";  // games starting together each write their own
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     {

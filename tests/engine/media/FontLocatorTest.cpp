@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -29,7 +30,7 @@ TEST(FontLocator, RemembersAFontAndForgetsOneWhoseFileIsGoneOrWhoseNoteIsBroken)
     EXPECT_EQ(found->index, 2);
 
     const std::string note = folder + "/" + std::string(FontLocator::kCacheFile);
-    EXPECT_FALSE(std::filesystem::exists(note + ".part"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "nothing left beside the note";
     for (const std::string& text : {std::string(""), font, font + "\nzwei\n", font + "\n-1\n", std::string("\n0\n"),
                                     dir.file("没有.ttc") + "\n0\n", dir.path + "\n0\n"}) {
         writeFile(note, text);
