@@ -1,6 +1,6 @@
 // Window start to first frame: the game program started as a player starts it, under SDL's offscreen
 // video driver and dummy audio, timed from just before it is started to the end of its first present.
-// A probe library preloaded into it (probe/FirstFrameProbe.c) reports that moment and ends the process.
+// A probe library preloaded into it (probe/FirstFrameProbe.cpp) reports that moment and ends the process.
 // 首次: nothing remembered (a new data folder and cache folder each run, so fontconfig is asked);
 // 再次: the same folders each run, after one start before the timing (the font is remembered).
 // Each repetition is one start; the aggregates (median first) are what to read.

@@ -59,20 +59,16 @@ const engine::LoadedLibrary<Image>& image() {
         "libSDL2_image-2.0.so.0 lacks a function the pictures use (SDL2_image 2.6 or later is needed)");
 }
 
-/// The mixer's functions, or nullptr with SDL's error saying why there are none.
-const Mixer* mix() {
-    const auto& l = mixer();
-    if (l.loaded) return &l.functions;
-    SDL_SetError("%s", l.why.c_str());
+/// The library's functions, or nullptr with SDL's error saying why there are none.
+template <class Api>
+const Api* functionsOf(const engine::LoadedLibrary<Api>& library) {
+    if (library.loaded) return &library.functions;
+    SDL_SetError("%s", library.why.c_str());
     return nullptr;
 }
 
-const Image* img() {
-    const auto& l = image();
-    if (l.loaded) return &l.functions;
-    SDL_SetError("%s", l.why.c_str());
-    return nullptr;
-}
+const Mixer* mix() { return functionsOf(mixer()); }
+const Image* img() { return functionsOf(image()); }
 
 }  // namespace
 
