@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev   # the time server and the tests' HTTP peers
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
   clang libclang-rt-14-dev          # the clang build: fuzzers (libFuzzer) and the determinism check
