@@ -117,7 +117,7 @@ void SuiJi::随机事件触发(int 按钮) {
         } else if (键 == "精英战") {
             if (副本->战斗事件) 副本->战斗事件->SetActive(true);
             if (ZhanDou* 战斗 = ZhanDou::Instance()) {
-                战斗->角色属性初始化("精英");
+                战斗->角色属性初始化(ZhanDou::敌人种类::精英);
                 if (副本->Canvas) 战斗->transform().setPosition(副本->Canvas->position());
             }
             if (触发事件) 触发事件->setText("精英战");

@@ -47,21 +47,27 @@ void ZhanDou::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-bool ZhanDou::敌人表(const std::string& 怪物类型, int T, int B, 敌人数值& 结果) {
+const char* ZhanDou::敌人名称(敌人种类 种类) {
+    switch (种类) {
+        case 敌人种类::喽啰: return "喽啰";
+        case 敌人种类::精英: return "精英";
+        case 敌人种类::BOSS: return "BOSS";
+    }
+    return "";
+}
+
+ZhanDou::敌人数值 ZhanDou::敌人表(敌人种类 种类, int T, int B) {
     const int G = 10 * T;
     const int q = B > 0 ? 10 / B : 10;
     const double 攻击 = static_cast<double>(B) * G;
     const double 防御 = static_cast<double>((B * G) / 2);
-    if (怪物类型 == "喽啰") {
-        结果 = {"fuben1/敌人_喽啰", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
-    } else if (怪物类型 == "精英") {
-        结果 = {"fuben1/敌人_精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
-    } else if (怪物类型 == "BOSS") {
-        结果 = {"fuben1/敌人_boss", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
-    } else {
-        return false;
+    switch (种类) {
+        case 敌人种类::喽啰: return {"fuben1/敌人_喽啰", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
+        case 敌人种类::精英:
+            return {"fuben1/敌人_精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
+        case 敌人种类::BOSS: return {"fuben1/敌人_boss", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
     }
-    return true;
+    return {};
 }
 
 void ZhanDou::停止计时() {
@@ -75,7 +81,7 @@ void ZhanDou::结束战斗() {
     结果待定_ = false;
 }
 
-void ZhanDou::角色属性初始化(const std::string& 怪物类型) {
+void ZhanDou::角色属性初始化(敌人种类 种类) {
     // Nothing of an earlier battle may fire into this one.
     CancelInvoke();
     结果待定_ = false;
@@ -121,20 +127,18 @@ void ZhanDou::角色属性初始化(const std::string& 怪物类型) {
     const int T = 副本->总关卡数;
     const int B = 副本->大关卡数;
     const int G = 10 * T;
-    敌人数值 表;
-    const bool 已知类型 = 敌人表(怪物类型, T, B, 表);
-    if (已知类型) {
-        敌人.名字 = 怪物类型;
-        if (敌人图片) 敌人图片->sprite = engine::Resources::Load(表.图片);
-        敌人.攻击速度 = engine::Random::Range(表.最短攻速, 表.最长攻速 + 1);
-        敌人.最大生命值 = 敌人.当前生命值 = 表.生命值;
-        敌人.攻击力 = 表.攻击力;
-        敌人.防御力 = 表.防御力;
-        敌人.魂力 = 表.魂力;
-        敌人.成长值 = G;
-    }
+    const 敌人数值 表 = 敌人表(种类, T, B);
+    敌人类型 = 种类;
+    敌人.名字 = 敌人名称(种类);
+    if (敌人图片) 敌人图片->sprite = engine::Resources::Load(表.图片);
+    敌人.攻击速度 = engine::Random::Range(表.最短攻速, 表.最长攻速 + 1);
+    敌人.最大生命值 = 敌人.当前生命值 = 表.生命值;
+    敌人.攻击力 = 表.攻击力;
+    敌人.防御力 = 表.防御力;
+    敌人.魂力 = 表.魂力;
+    敌人.成长值 = G;
     for (int 类型 = 1; 类型 <= 4; ++类型) 敌人.技能表(类型)->clear();
-    if (已知类型) {
+    {
         for (int i = 0; i < 表.随机技能等级; ++i) {
             const int 类型 = engine::Random::Range(1, 5);
             const auto& 目录 = *梦境技能目录(类型);
@@ -195,14 +199,14 @@ void ZhanDou::FixedUpdate() {
 
 void ZhanDou::普通攻击(副本角色& 攻击方, 副本角色& 受击方) {
     攻击类技能(攻击方, 受击方);
-    扣除生命值(攻击方, 受击方, 攻击方.攻击力 * 攻击方.攻击增幅 * (1 + 攻击方.增加攻击力百分比), 普通攻击伤害);
+    扣除生命值(攻击方, 受击方, 攻击方.攻击力 * 攻击方.攻击增幅 * (1 + 攻击方.增加攻击力百分比), 伤害方式::普通攻击伤害);
     防御类技能(受击方, 攻击方);
 }
 
 void ZhanDou::角色攻击() { 普通攻击(角色, 敌人); }
 void ZhanDou::敌人攻击() { 普通攻击(敌人, 角色); }
 
-void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 伤害量, int 输出方式) {
+void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 伤害量, 伤害方式 输出方式) {
     if (!战斗是否开启) return;
     副本角色& Q = 受伤角色;
     const double d = 伤害量;
@@ -215,7 +219,7 @@ void ZhanDou::扣除生命值(副本角色&, 副本角色& 受伤角色, double 
         const double D = Q.防御力 * (1 + Q.增加防御力百分比);
         h = d * d / (D + d);
         // A normal attack is also softened by the target's attack reduction ("钢铁之躯").
-        const double 减伤 = Q.减伤百分比 + (输出方式 == 普通攻击伤害 ? Q.攻击减伤百分比 : 0);
+        const double 减伤 = Q.减伤百分比 + (输出方式 == 伤害方式::普通攻击伤害 ? Q.攻击减伤百分比 : 0);
         h = h - std::min(减伤, 0.9) * h;
     }
     Q.当前生命值 -= h;
@@ -248,8 +252,8 @@ void ZhanDou::每秒技能调用() {
     每秒类技能(角色, 敌人);
     每秒类技能(敌人, 角色);
     每秒类宝物();
-    if (敌人.毒层数 >= 1) 扣除生命值(角色, 敌人, 敌人.毒层数, 技能伤害);
-    if (角色.毒层数 >= 1) 扣除生命值(敌人, 角色, 角色.毒层数 - 角色.毒免疫百分比 * 角色.毒层数, 技能伤害);
+    if (敌人.毒层数 >= 1) 扣除生命值(角色, 敌人, 敌人.毒层数, 伤害方式::技能伤害);
+    if (角色.毒层数 >= 1) 扣除生命值(敌人, 角色, 角色.毒层数 - 角色.毒免疫百分比 * 角色.毒层数, 伤害方式::技能伤害);
 }
 
 void ZhanDou::伤害飘字(double 伤害数值, engine::RectTransform* 父组件, int 方式) {
@@ -289,14 +293,8 @@ void ZhanDou::战斗成功() {
     // Soul power.
     const int r = engine::Random::Range(30, 50);
     const double 基数 = (1 + 角色.魂力获取加成百分百) * r;
-    double v = 0;
-    if (敌人.名字 == "喽啰")
-        v = 基数;
-    else if (敌人.名字 == "精英")
-        v = 基数 * 2;
-    else if (敌人.名字 == "BOSS")
-        v = 基数 * 5;
-    const bool 首领 = 敌人.名字 == "BOSS";
+    const bool 首领 = 敌人类型 == 敌人种类::BOSS;
+    const double v = 首领 ? 基数 * 5 : 敌人类型 == 敌人种类::精英 ? 基数 * 2 : 基数;
 
     // A boss also pays a treasure the hero does not own yet, while one is left.
     if (首领) {
@@ -405,7 +403,7 @@ void ZhanDou::战斗成功退出事件() {
             副本->战斗事件->transform().setPosition({c.x, c.y + 10000, 0});
             副本->战斗事件->SetActive(false);
         }
-        if (敌人.名字 == "BOSS") {
+        if (敌人类型 == 敌人种类::BOSS) {
             if (副本->大关卡数 > 5) {
                 副本->中途退出副本();
             } else {
@@ -439,113 +437,31 @@ void ZhanDou::战斗失败退出事件() {
 
 // ---- Skill and treasure effects ----
 // Each operation handles its skills in number order (0 first), so later effects see the changes of
-// earlier ones; a skill the fighter lacks does nothing. Damage goes through the damage rule as skill
-// damage; "+=" effects change the field directly, with no number shown and no check for a fallen fighter.
+// earlier ones; a skill the fighter lacks does nothing. What a skill does is its catalogue row's effect.
 
 namespace {
 
 /// Owner's name + "触发了" + the effect's name, as the log shows every effect that fires.
 void 触发日志(const 副本角色& 主, const std::string& 名称) { engine::Debug::Log(主.名字 + "触发了" + 名称); }
 
-/// Calls `效果(编号, 等级)` for every skill of kind `类型` that `F` owns, in number order.
-template <class F效果>
-void 逐个技能(const 副本角色& F, int 类型, F效果&& 效果) {
-    const 副本技能表* 表 = F.技能表(类型);
+/// Runs the effect of every skill of kind `类型` that `主` owns, in number order, against `对`, and logs
+/// each that fires.
+void 逐个技能(ZhanDou& 战斗, 副本角色& 主, 副本角色& 对, int 类型) {
+    const 副本技能表* 表 = 主.技能表(类型);
     const auto* 目录 = 梦境技能目录(类型);
     if (!表 || !目录 || 表->empty()) return;
     for (const auto& 技能 : *目录) {
         const int L = 表->等级(技能.技能编号);
-        if (L > 0) 效果(技能.技能编号, static_cast<double>(L), 技能.技能名称);
+        if (L > 0 && 技能.效果 && 技能.效果(战斗, 主, 对, static_cast<double>(L))) 触发日志(主, 技能.技能名称);
     }
 }
 
 }  // namespace
 
-void ZhanDou::攻击类技能(副本角色& P, 副本角色& Q) {
-    逐个技能(P, 3, [&](int 编号, double L, const std::string& 名称) {
-        const double 攻击 = P.攻击力 * L * (1 + P.增加攻击力百分比);
-        switch (编号) {
-            case 0:  // 致命一击: 10 % of the attacks, without the attack multiplier
-                if (engine::Random::Range(0, 100) > 9) return;
-                扣除生命值(P, Q, 攻击, 技能伤害);
-                break;
-            case 1: 扣除生命值(P, Q, P.魂力 * 0.2 * L, 技能伤害); break;
-            case 2: 回复生命值(P, 50 * L); break;
-            case 3: Q.毒层数 += static_cast<int>(3 * L); break;
-            case 4: 扣除生命值(P, Q, Q.毒层数 * 0.2 * L, 技能伤害); break;
-            case 5: 扣除生命值(P, Q, P.最大生命值 * 0.01 * L, 技能伤害); break;
-            case 6:
-                P.最大生命值 += 10 * L;
-                P.当前生命值 += 10 * L;
-                break;
-            case 7: P.攻击力 += L; break;
-            case 8: P.防御力 += L; break;
-            case 9: 扣除生命值(P, Q, 攻击 * 0.1, 技能伤害); break;
-            case 10: 回复生命值(P, 攻击 * 0.1); break;
-            default: return;
-        }
-        触发日志(P, 名称);
-    });
-}
-
-void ZhanDou::防御类技能(副本角色& O, 副本角色& A) {
-    逐个技能(O, 2, [&](int 编号, double L, const std::string& 名称) {
-        switch (编号) {
-            case 0: 扣除生命值(O, A, O.最大生命值 * 0.01 * L, 技能伤害); break;
-            case 1: O.防御力 += 2 * L; break;
-            case 2: 扣除生命值(O, A, (1 + O.增加防御力百分比) * O.防御力 * 0.5 * L, 技能伤害); break;
-            case 3: 扣除生命值(O, A, (1 + A.增加攻击力百分比) * A.攻击力 * 0.1 * L, 技能伤害); break;
-            case 4: O.攻击力 += 3 * L; break;
-            case 5:
-                O.当前生命值 += 30 * L;
-                O.最大生命值 += 30 * L;
-                break;
-            default: return;
-        }
-        触发日志(O, 名称);
-    });
-}
-
-void ZhanDou::每秒类技能(副本角色& O, 副本角色& E) {
-    逐个技能(O, 1, [&](int 编号, double L, const std::string& 名称) {
-        switch (编号) {
-            case 0: O.攻击力 += 2 * L; break;
-            case 1: 回复生命值(O, O.最大生命值 * L * 0.01); break;
-            case 2:
-                O.最大生命值 += 20 * L;
-                O.当前生命值 += 20 * L;
-                break;
-            case 3: E.毒层数 += static_cast<int>(4 * L); break;
-            case 4: E.攻击力 -= 2 * L; break;
-            case 5: 扣除生命值(O, E, 50 * L, 技能伤害); break;
-            case 6: O.防御力 += L; break;
-            case 7: E.防御力 -= L; break;
-            case 8:  // 15 a level, whatever the description says
-                E.最大生命值 -= 15 * L;
-                E.当前生命值 -= 15 * L;
-                break;
-            default: return;
-        }
-        触发日志(O, 名称);
-    });
-}
-
-void ZhanDou::被动属性技能(副本角色& O, 副本角色&) {
-    逐个技能(O, 4, [&](int 编号, double L, const std::string& 名称) {
-        switch (编号) {
-            case 0: O.治疗加成 += static_cast<int>(20 * L); break;
-            case 1: O.减伤百分比 += static_cast<float>(L) / 100.0f * 2.0f; break;  // single precision
-            case 2:
-                O.当前生命值 += 150 * L;
-                O.最大生命值 += 150 * L;
-                break;
-            case 3: O.攻击力 += 30 * L; break;
-            case 4: O.防御力 += 15 * L; break;
-            default: return;
-        }
-        触发日志(O, 名称);
-    });
-}
+void ZhanDou::攻击类技能(副本角色& P, 副本角色& Q) { 逐个技能(*this, P, Q, 3); }
+void ZhanDou::防御类技能(副本角色& O, 副本角色& A) { 逐个技能(*this, O, A, 2); }
+void ZhanDou::每秒类技能(副本角色& O, 副本角色& E) { 逐个技能(*this, O, E, 1); }
+void ZhanDou::被动属性技能(副本角色& O, 副本角色& E) { 逐个技能(*this, O, E, 4); }
 
 namespace {
 
@@ -603,7 +519,7 @@ void ZhanDou::每秒类宝物() {
     逐个宝物([&](int 编号, const 梦境副本宝物类型& 条目) {
         switch (编号) {
             case 3: 回复生命值(角色, 角色.最大生命值 * 0.1); break;
-            case 13: 扣除生命值(角色, 敌人, 角色.最大生命值 * 0.1, 技能伤害); break;
+            case 13: 扣除生命值(角色, 敌人, 角色.最大生命值 * 0.1, 伤害方式::技能伤害); break;
             case 14: 敌人.增加防御力百分比 -= 0.01; break;
             default: return;
         }

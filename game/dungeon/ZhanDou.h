@@ -28,6 +28,13 @@ class Text;
 
 class ZhanDou : public engine::Component {
 public:
+    /// The three enemy kinds; 敌人名称 gives the name the enemy carries.
+    enum class 敌人种类 { 喽啰, 精英, BOSS };
+    /// A hit's kind: a normal attack (timed, or started by a treasure) or any other hit (skills,
+    /// treasures and poison).
+    enum class 伤害方式 { 技能伤害, 普通攻击伤害 };
+    static const char* 敌人名称(敌人种类 种类);
+
     engine::Text* 角色生命文本 = nullptr;
     engine::Text* 角色等级文本 = nullptr;  ///< left as the page sets it
     engine::Text* 角色攻击力文本 = nullptr;
@@ -49,6 +56,7 @@ public:
     engine::Scrollbar* 成功滑动条 = nullptr;  ///< the victory page's card list
     副本角色 角色;           ///< the hero's battle copy
     副本角色 敌人;
+    敌人种类 敌人类型 = 敌人种类::喽啰;  ///< the kind of the battle's enemy
     double 角色速度 = 0;     ///< seconds since the hero's last attack
     double 敌人速度 = 0;     ///< seconds since the enemy's last attack
     engine::Template 伤害文本预制体;  ///< a floating number: a label with the floating-text mover
@@ -74,13 +82,13 @@ public:
     /// Attack timers, only while the battle runs.
     void FixedUpdate() override;
 
-    /// Starts a battle against "喽啰", "精英" or "BOSS" from the run's counters.
-    void 角色属性初始化(const std::string& 怪物类型);
+    /// Starts a battle against an enemy of kind `种类` from the run's counters.
+    void 角色属性初始化(敌人种类 种类);
     void 角色攻击();
     void 敌人攻击();
-    /// The damage rule on `受伤角色` (`攻击角色` is ignored). `输出方式` tells a normal attack (普通攻击伤害),
-    /// which the target's 攻击减伤百分比 also softens, from every other hit (技能伤害).
-    void 扣除生命值(副本角色& 攻击角色, 副本角色& 受伤角色, double 伤害量, int 输出方式);
+    /// The damage rule on `受伤角色` (`攻击角色` is ignored). A normal attack is also softened by the
+    /// target's 攻击减伤百分比.
+    void 扣除生命值(副本角色& 攻击角色, 副本角色& 受伤角色, double 伤害量, 伤害方式 输出方式);
     /// The heal rule: up to the maximum, with the fighter's flat heal bonus.
     void 回复生命值(副本角色& 传入角色, double 治疗量);
     /// Per-second tick: skills, treasures, then poison (enemy first, then hero).
@@ -121,12 +129,9 @@ public:
         double 生命值 = 0, 攻击力 = 0, 防御力 = 0, 魂力 = 0;
         int 随机技能等级 = 0;
     };
-    /// False for a type other than the three.
-    static bool 敌人表(const std::string& 怪物类型, int T, int B, 敌人数值& 结果);
+    static 敌人数值 敌人表(敌人种类 种类, int T, int B);
 
     static constexpr double 最短间隔 = 0.1;
-    static constexpr int 技能伤害 = 0;      ///< skills, treasures and poison
-    static constexpr int 普通攻击伤害 = 1;  ///< a normal attack (timed, or started by a treasure)
 
 private:
     /// Normal attack of `攻击方` on `受击方`.

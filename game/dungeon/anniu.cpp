@@ -52,7 +52,7 @@ void anniu::点击() {
         if (SuiJi* 随机 = SuiJi::Instance()) 随机->随机事件初始化();
     } else if (触发事件 == "喽啰事件" || 触发事件 == "boss事件") {
         打开(副本->战斗事件);
-        if (ZhanDou* 战斗 = ZhanDou::Instance()) 战斗->角色属性初始化(触发事件 == "喽啰事件" ? "喽啰" : "BOSS");
+        if (ZhanDou* 战斗 = ZhanDou::Instance()) 战斗->角色属性初始化(触发事件 == "喽啰事件" ? ZhanDou::敌人种类::喽啰 : ZhanDou::敌人种类::BOSS);
     } else if (触发事件 == "商店事件") {
         打开(副本->商店事件);
         if (ShanDian* 商店 = ShanDian::Instance()) {

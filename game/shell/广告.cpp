@@ -61,6 +61,83 @@ bool 付钻石(double 价格) {
 
 }  // namespace
 
+const std::array<广告::奖励, 5> 广告::奖励表{{
+    {"观看广告视频获得钻石", [](const 基础& 数据) { return 数据.钻石广告观看次数 < 钻石奖励上限; }, 上限提示,
+     [](基础& 数据) {
+         数据.钻石 += 数据.钻石广告观看次数 + 1;
+         数据.钻石广告观看次数 += 1;
+     },
+     [](const 基础&) { return true; }},
+    {"立即获得两小时挂机金币", [](const 基础&) { return true; }, nullptr,
+     [](基础& 数据) { 加两小时金币(数据, jiachenglei::Instance()); },
+     [](const 基础& 数据) { return !数据.角色.empty(); }},
+    {"免费招募一名英雄", [](const 基础& 数据) { return 数据.英雄是否开放; }, "英雄功能暂未解锁！",
+     [](基础&) {
+         if (yongbing* 招募 = yongbing::Instance()) 招募->确定购买(yongbing::白嫖标签);
+     },
+     [](const 基础&) { return true; }},
+    {"免费开启一个钻石宝箱", [](const 基础& 数据) { return 数据.装备是否开放; }, "装备功能暂未解锁！",
+     [](基础&) {
+         if (zhuangbei* 宝箱 = zhuangbei::Instance()) 宝箱->开启宝箱(3, zhuangbei::免费标签);
+     },
+     [](const 基础&) { return true; }},
+    {"双倍收益时间翻倍再加一小时", [](const 基础&) { return true; }, nullptr,
+     [](基础& 数据) { 数据.双倍时间 = 数据.双倍时间 * 2 + 3600; }, [](const 基础&) { return false; }},
+}};
+
+const std::array<广告::购买, 6> 广告::购买表{{
+    {&基础::离线奖励广告观看次数, true, [](const 基础&) { return true; }, 钻石不够提示,
+     [](广告&, 基础& 数据) { 加两小时金币(数据, jiachenglei::Instance()); }, &广告::离线需要的钻石文本},
+    {&基础::英雄广告观看次数, true,
+     [](const 基础& 数据) { return 数据.角色.size() < static_cast<std::size_t>(yongbing::英雄上限); },
+     英雄购买失败提示,
+     [](广告& 面板, 基础&) {
+         打开期间(面板.英雄界面, [] {
+             if (yongbing* 招募 = yongbing::Instance()) 招募->确定购买(yongbing::钻石标签);
+         });
+     },
+     &广告::英雄需要的钻石文本},
+    {&基础::装备广告观看次数, true, [](const 基础&) { return zhuangbei::装备总数() < zhuangbei::装备上限; },
+     装备购买失败提示,
+     [](广告& 面板, 基础&) {
+         打开期间(面板.装备界面, [] {
+             if (zhuangbei* 宝箱 = zhuangbei::Instance()) 宝箱->开启宝箱(3, zhuangbei::钻石标签);
+         });
+     },
+     &广告::装备需要的钻石文本},
+    {&基础::商店潜力丹出售次数, false, [](const 基础&) { return true; }, 钻石不够提示,
+     [](广告&, 基础& 数据) {
+         数据.潜力丹 += 1;
+         提示("潜力丹购买成功！");
+     },
+     &广告::潜力丹需要的钻石文本},
+    {&基础::商店疾风丹出售次数, false, [](const 基础&) { return true; }, 钻石不够提示,
+     [](广告&, 基础& 数据) {
+         数据.疾风丹 += 2;
+         提示("疾风丹购买成功！");
+     },
+     &广告::疾风丹需要的钻石文本},
+    {&基础::商店精魄出售次数, false, [](const 基础&) { return true; }, 钻石不够提示,
+     [](广告&, 基础& 数据) {
+         数据.精魄 += 1;
+         提示("精魄购买成功！");
+     },
+     &广告::精魄需要的钻石文本},
+}};
+
+double 广告::价格(const 购买& 项, const 基础& 数据) {
+    const int n = 数据.*项.今日次数;
+    return 项.翻倍 ? 二的幂(n) : n + 1;
+}
+
+const 广告::奖励* 广告::奖励项(int id) {
+    return id >= 1 && id <= static_cast<int>(奖励表.size()) ? &奖励表[static_cast<std::size_t>(id - 1)] : nullptr;
+}
+
+const 广告::购买* 广告::购买项(int id) {
+    return id >= 1 && id <= static_cast<int>(购买表.size()) ? &购买表[static_cast<std::size_t>(id - 1)] : nullptr;
+}
+
 void 广告::FixedUpdate() {
     if (广告冷却时间 > 0) 广告冷却时间 -= 0.02;
     const 基础& 数据 = 全局数据::数据;
@@ -77,16 +154,9 @@ void 广告::FixedUpdate() {
     if (广告描述) 广告描述->gameObject().SetActive(!说明奖励);
     if (奖励说明) 奖励说明->gameObject().SetActive(说明奖励);
     using 数值格式::通用;
-    写(离线需要的钻石文本, 通用(二的幂(数据.离线奖励广告观看次数)));
-    写(英雄需要的钻石文本, 通用(二的幂(数据.英雄广告观看次数)));
-    写(装备需要的钻石文本, 通用(二的幂(数据.装备广告观看次数)));
-    写(潜力丹需要的钻石文本, 通用(数据.商店潜力丹出售次数 + 1));
-    写(疾风丹需要的钻石文本, 通用(数据.商店疾风丹出售次数 + 1));
-    写(精魄需要的钻石文本, 通用(数据.商店精魄出售次数 + 1));
+    for (const 购买& 项 : 购买表) 写(this->*项.价格文本, 通用(价格(项, 数据)));
     写(拥有钻石文本, 通用(数据.钻石));
-    const std::array<int, 6> 今日 = {数据.离线奖励广告观看次数, 数据.英雄广告观看次数, 数据.装备广告观看次数,
-                                     数据.商店潜力丹出售次数, 数据.商店疾风丹出售次数, 数据.商店精魄出售次数};
-    for (std::size_t i = 0; i < 今日.size(); ++i) 写(今日次数文本[i], "今日已购" + 通用(今日[i]) + "次");
+    for (std::size_t i = 0; i < 购买表.size(); ++i) 写(今日次数文本[i], "今日已购" + 通用(数据.*购买表[i].今日次数) + "次");
 }
 
 /// While the cooldown runs every button is off and shows the seconds left; afterwards each button gets
@@ -137,108 +207,32 @@ void 广告::确定观看() {
 
 void 广告::观看广告() {
     基础& 数据 = 全局数据::数据;
-    switch (广告ID) {
-        case 1:
-            if (!钻石奖励可领(数据)) return;
-            数据.钻石 += 数据.钻石广告观看次数 + 1;
-            数据.钻石广告观看次数 += 1;
-            广告冷却时间 = 冷却秒数;
-            return;
-        case 2:
-            加两小时金币(数据, jiachenglei::Instance());
-            if (!数据.角色.empty()) 广告冷却时间 = 冷却秒数;
-            return;
-        case 3:
-            if (!数据.英雄是否开放) {
-                提示("英雄功能暂未解锁！");
-                return;
-            }
-            if (yongbing* 招募 = yongbing::Instance()) 招募->确定购买(yongbing::白嫖标签);
-            广告冷却时间 = 冷却秒数;
-            return;
-        case 4:
-            if (!数据.装备是否开放) {
-                提示("装备功能暂未解锁！");
-                return;
-            }
-            if (zhuangbei* 宝箱 = zhuangbei::Instance()) 宝箱->开启宝箱(3, zhuangbei::免费标签);
-            广告冷却时间 = 冷却秒数;
-            return;
-        case 5:
-            数据.双倍时间 = 数据.双倍时间 * 2 + 3600;
-            return;
-        default:
-            return;
+    const 奖励* 项 = 奖励项(广告ID);
+    if (!项) return;
+    if (!项->可领(数据)) {
+        提示(项->不可领提示);
+        return;
     }
+    项->授予(数据);
+    if (项->冷却(数据)) 广告冷却时间 = 冷却秒数;
 }
 
+/// The condition is asked before the price, and the diamonds are taken before anything is given.
 void 广告::钻石购买(int id) {
     基础& 数据 = 全局数据::数据;
-    switch (id) {
-        case 1:
-            if (!付钻石(二的幂(数据.离线奖励广告观看次数))) {
-                提示(钻石不够提示);
-                return;
-            }
-            加两小时金币(数据, jiachenglei::Instance());
-            数据.离线奖励广告观看次数 += 1;
-            return;
-        case 2:
-            if (数据.角色.size() >= static_cast<std::size_t>(yongbing::英雄上限) ||
-                !付钻石(二的幂(数据.英雄广告观看次数))) {
-                提示(英雄购买失败提示);
-                return;
-            }
-            打开期间(英雄界面, [] {
-                if (yongbing* 招募 = yongbing::Instance()) 招募->确定购买(yongbing::钻石标签);
-            });
-            数据.英雄广告观看次数 += 1;
-            return;
-        case 3:
-            if (zhuangbei::装备总数() >= zhuangbei::装备上限 || !付钻石(二的幂(数据.装备广告观看次数))) {
-                提示(装备购买失败提示);
-                return;
-            }
-            打开期间(装备界面, [] {
-                if (zhuangbei* 宝箱 = zhuangbei::Instance()) 宝箱->开启宝箱(3, zhuangbei::钻石标签);
-            });
-            数据.装备广告观看次数 += 1;
-            return;
-        case 4:
-        case 5:
-        case 6: {
-            int& 次数 = id == 4 ? 数据.商店潜力丹出售次数 : id == 5 ? 数据.商店疾风丹出售次数 : 数据.商店精魄出售次数;
-            if (!付钻石(次数 + 1)) {
-                提示(钻石不够提示);
-                return;
-            }
-            if (id == 4) {
-                数据.潜力丹 += 1;
-                提示("潜力丹购买成功！");
-            } else if (id == 5) {
-                数据.疾风丹 += 2;
-                提示("疾风丹购买成功！");
-            } else {
-                数据.精魄 += 1;
-                提示("精魄购买成功！");
-            }
-            次数 += 1;
-            return;
-        }
-        default:
-            return;
+    const 购买* 项 = 购买项(id);
+    if (!项) return;
+    if (!项->可买(数据) || !付钻石(价格(*项, 数据))) {
+        提示(项->失败提示);
+        return;
     }
+    项->授予(*this, 数据);
+    数据.*项->今日次数 += 1;
 }
 
 std::string 广告::奖励名称(int id) {
-    switch (id) {
-        case 1: return "观看广告视频获得钻石";
-        case 2: return "立即获得两小时挂机金币";
-        case 3: return "免费招募一名英雄";
-        case 4: return "免费开启一个钻石宝箱";
-        case 5: return "双倍收益时间翻倍再加一小时";
-        default: return "";
-    }
+    const 奖励* 项 = 奖励项(id);
+    return 项 ? 项->名称 : "";
 }
 
 std::string 广告::钻石按钮文字(int 今日次数) {
@@ -269,7 +263,7 @@ void 广告::加两小时金币(基础& 数据, const jiachenglei* J) {
 }
 
 bool 广告::钻石奖励可领(const 基础& 数据) {
-    if (数据.钻石广告观看次数 < 钻石奖励上限) return true;
+    if (奖励表[0].可领(数据)) return true;
     提示(上限提示);
     return false;
 }

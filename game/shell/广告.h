@@ -1,11 +1,9 @@
 // The reward panel of the shop: a confirmation panel that remembers the reward chosen (广告ID), grants
 // it on confirmation and then blocks every reward button for a shared 60 s cooldown; it also sells the
 // six diamond purchases, whose prices double (gold, hero, chest) or grow by one (pills, essence) with
-// each purchase of the day.
-//
-// The five rewards: 1 diamonds (today's count + 1, at most 10 a day), 2 two hours of idle gold, 3 a
-// free hero, 4 a free diamond chest, 5 double income (twice the time left plus an hour). The panel
-// lives on an object that stays on, so the cooldown runs down whatever page is shown.
+// each purchase of the day. Each reward and each purchase is one row of 奖励表 / 购买表 (what it is
+// called, when it can be had, what it costs, what it gives). The panel lives on an object that stays
+// on, so the cooldown runs down whatever page is shown.
 #pragma once
 
 #include <array>
@@ -27,6 +25,34 @@ class jiachenglei;
 
 class 广告 : public engine::Component {
 public:
+    /// One reward of the panel (numbers 1 to 5, in this order in 奖励表).
+    struct 奖励 {
+        const char* 名称;                  ///< what it gives, as its button and the panel say it
+        bool (*可领)(const 基础&);         ///< whether it can be had now (shows nothing)
+        const char* 不可领提示;            ///< the prompt when it cannot (nullptr: it always can)
+        void (*授予)(基础&);
+        bool (*冷却)(const 基础&);         ///< whether the shared cooldown starts after the grant
+    };
+    /// One of the panel's labels.
+    using 标签 = engine::Text* 广告::*;
+    /// One diamond purchase (numbers 1 to 6, in this order in 购买表).
+    struct 购买 {
+        int 基础::*今日次数;               ///< purchases of it today; the price follows this count
+        bool 翻倍;                         ///< price 2^count (else count + 1)
+        bool (*可买)(const 基础&);         ///< the condition beside the price
+        const char* 失败提示;              ///< the prompt when the condition or the price refuses it
+        /// Gives what was bought (`面板` opens the page whose component grants it).
+        void (*授予)(广告& 面板, 基础&);
+        标签 价格文本;                     ///< the label of its price
+    };
+    static const std::array<奖励, 5> 奖励表;
+    static const std::array<购买, 6> 购买表;
+    /// The price of `项` at today's count, in diamonds.
+    static double 价格(const 购买& 项, const 基础& 数据);
+    /// The row of reward `id` / purchase `id` (numbers from 1), nullptr for another number.
+    static const 奖励* 奖励项(int id);
+    static const 购买* 购买项(int id);
+
     engine::RectTransform* canvas = nullptr;          ///< the panel is shown at this transform's position
     engine::Text* 广告描述 = nullptr;                 ///< the panel's description of the diamond reward
     engine::Text* 奖励说明 = nullptr;                 ///< what the chosen reward gives (shown instead of 广告描述)
@@ -63,7 +89,7 @@ public:
     void 关闭按钮();
     /// Grants the chosen reward, if any, and closes.
     void 确定观看();
-    /// Grants reward 广告ID (see the table at the top).
+    /// Grants reward 广告ID (its row of 奖励表) when it can be had.
     void 观看广告();
     /// Diamond purchase `id` (1 gold pack, 2 hero, 3 chest, 4 potential pill, 5 wind pills, 6 essence):
     /// the condition and the price are checked before anything is taken.

@@ -44,27 +44,24 @@ protected:
 
 TEST_F(ZhanDouTest, EnemyTableFollowsTheRunCounters) {
     struct 例 {
-        const char* 类型;
+        ZhanDou::敌人种类 类型;
         int T, B;
         double 生命, 攻击, 防御, 魂力;
         int 最短, 最长, 技能;
     };
-    for (const 例 e : {例{"喽啰", 2, 1, 200, 20, 10, 20, 5, 10, 2}, 例{"BOSS", 2, 1, 400, 20, 10, 40, 2, 10, 4},
-                       例{"精英", 3, 2, 900, 60, 30, 30, 2, 5, 7}, 例{"喽啰", 40, 6, 24000, 2400, 1200, 400, 0, 1, 40},
-                       例{"精英", 40, 6, 36000, 2400, 1200, 400, 0, 1, 76},
-                       例{"BOSS", 40, 6, 48000, 2400, 1200, 800, 0, 1, 112}, 例{"喽啰", 3, 1, 300, 30, 15, 30, 5, 10, 3}}) {
-        ZhanDou::敌人数值 表;
-        ASSERT_TRUE(ZhanDou::敌人表(e.类型, e.T, e.B, 表));
-        EXPECT_EQ(表.生命值, e.生命) << e.类型 << e.T;
-        EXPECT_EQ(表.攻击力, e.攻击) << e.类型 << e.T;
-        EXPECT_EQ(表.防御力, e.防御) << e.类型 << e.T;
-        EXPECT_EQ(表.魂力, e.魂力) << e.类型 << e.T;
-        EXPECT_EQ(表.最短攻速, e.最短) << e.类型 << e.T;
-        EXPECT_EQ(表.最长攻速, e.最长) << e.类型 << e.T;
-        EXPECT_EQ(表.随机技能等级, e.技能) << e.类型 << e.T;
+    for (const 例 e : {例{ZhanDou::敌人种类::喽啰, 2, 1, 200, 20, 10, 20, 5, 10, 2}, 例{ZhanDou::敌人种类::BOSS, 2, 1, 400, 20, 10, 40, 2, 10, 4},
+                       例{ZhanDou::敌人种类::精英, 3, 2, 900, 60, 30, 30, 2, 5, 7}, 例{ZhanDou::敌人种类::喽啰, 40, 6, 24000, 2400, 1200, 400, 0, 1, 40},
+                       例{ZhanDou::敌人种类::精英, 40, 6, 36000, 2400, 1200, 400, 0, 1, 76},
+                       例{ZhanDou::敌人种类::BOSS, 40, 6, 48000, 2400, 1200, 800, 0, 1, 112}, 例{ZhanDou::敌人种类::喽啰, 3, 1, 300, 30, 15, 30, 5, 10, 3}}) {
+        const ZhanDou::敌人数值 表 = ZhanDou::敌人表(e.类型, e.T, e.B);
+        EXPECT_EQ(表.生命值, e.生命) << ZhanDou::敌人名称(e.类型) << e.T;
+        EXPECT_EQ(表.攻击力, e.攻击) << ZhanDou::敌人名称(e.类型) << e.T;
+        EXPECT_EQ(表.防御力, e.防御) << ZhanDou::敌人名称(e.类型) << e.T;
+        EXPECT_EQ(表.魂力, e.魂力) << ZhanDou::敌人名称(e.类型) << e.T;
+        EXPECT_EQ(表.最短攻速, e.最短) << ZhanDou::敌人名称(e.类型) << e.T;
+        EXPECT_EQ(表.最长攻速, e.最长) << ZhanDou::敌人名称(e.类型) << e.T;
+        EXPECT_EQ(表.随机技能等级, e.技能) << ZhanDou::敌人名称(e.类型) << e.T;
     }
-    ZhanDou::敌人数值 表;
-    EXPECT_FALSE(ZhanDou::敌人表("史莱姆", 2, 1, 表));
 }
 
 TEST_F(ZhanDouTest, BattleStartBuildsTheCopyAndTheEnemyInDrawOrder) {
@@ -74,7 +71,7 @@ TEST_F(ZhanDouTest, BattleStartBuildsTheCopyAndTheEnemyInDrawOrder) {
     // Interval draw, then per skill level a kind and an index.
     engine::Random::script({10, 3, 4, 3, 4});
     test_support::LogCapture 日志;
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     const 副本角色& e = 战斗->敌人;
     EXPECT_EQ(e.名字, "喽啰");
     EXPECT_EQ(e.攻击速度, 10);
@@ -104,19 +101,9 @@ TEST_F(ZhanDouTest, BattleStartBuildsTheCopyAndTheEnemyInDrawOrder) {
     EXPECT_TRUE(战斗->IsInvoking(&ZhanDou::更新UI));
 }
 
-TEST_F(ZhanDouTest, UnknownTypeKeepsThePreviousStatsAndGivesNoSkills) {
-    engine::Random::script(敌人抽取(7, 2));
-    开战("喽啰");
-    engine::Random::script({});
-    开战("史莱姆");
-    EXPECT_EQ(战斗->敌人.名字, "喽啰");
-    EXPECT_EQ(战斗->敌人.最大生命值, 200);
-    EXPECT_TRUE(战斗->敌人.每秒触发技能->empty());
-}
-
 TEST_F(ZhanDouTest, IntervalFlooredAt01AttacksOnEverySeventhStep) {
     engine::Random::script(敌人抽取(0, 2));
-    开战("喽啰", 2, 6);  // q = 1: an interval of 0 means the 0.1 s floor
+    开战(ZhanDou::敌人种类::喽啰, 2, 6);  // q = 1: an interval of 0 means the 0.1 s floor
     ASSERT_EQ(战斗->敌人.攻击速度, 0);
     战斗->角色.攻击速度 = 1000;
     战斗->角色.防御力 = 0;
@@ -130,7 +117,7 @@ TEST_F(ZhanDouTest, IntervalFlooredAt01AttacksOnEverySeventhStep) {
 
 TEST_F(ZhanDouTest, HeroActsFirstWithinAStep) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->角色.攻击力 = 1e9;
     战斗->角色.攻击速度 = 0.1;
     战斗->敌人.攻击速度 = 0.1;
@@ -143,7 +130,7 @@ TEST_F(ZhanDouTest, HeroActsFirstWithinAStep) {
 
 TEST_F(ZhanDouTest, DamageRuleWithDefenceAndTheReductionCap) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     副本角色& e = 战斗->敌人;
     副本角色& h = 战斗->角色;
     struct 例 {
@@ -155,7 +142,7 @@ TEST_F(ZhanDouTest, DamageRuleWithDefenceAndTheReductionCap) {
         e.减伤百分比 = c.减伤;
         e.当前生命值 = 1000;
         const auto 飘字 = 飘字数(战斗->敌人伤害文本父组件);
-        战斗->扣除生命值(h, e, c.伤害, 0);
+        战斗->扣除生命值(h, e, c.伤害, ZhanDou::伤害方式::技能伤害);
         EXPECT_NEAR(1000 - e.当前生命值, c.失去, 1e-12) << c.防御 << " " << c.伤害;
         EXPECT_FALSE(std::isnan(e.当前生命值));
         // Hits of 1 or less show no number on the enemy.
@@ -165,16 +152,16 @@ TEST_F(ZhanDouTest, DamageRuleWithDefenceAndTheReductionCap) {
 
 TEST_F(ZhanDouTest, SmallHitsNeverEndTheBattleButTheNextBigOneDoes) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     副本角色& e = 战斗->敌人;
     e.防御力 = 0;
     e.当前生命值 = 0.5;
-    战斗->扣除生命值(战斗->角色, e, 1, 0);
+    战斗->扣除生命值(战斗->角色, e, 1, ZhanDou::伤害方式::技能伤害);
     EXPECT_LE(e.当前生命值, 0);
     EXPECT_TRUE(战斗->战斗是否开启);
-    战斗->扣除生命值(战斗->角色, e, 2, 0);
+    战斗->扣除生命值(战斗->角色, e, 2, ZhanDou::伤害方式::技能伤害);
     EXPECT_FALSE(战斗->战斗是否开启);
-    战斗->扣除生命值(战斗->角色, 战斗->角色, 1e12, 0);  // later hits do nothing
+    战斗->扣除生命值(战斗->角色, 战斗->角色, 1e12, ZhanDou::伤害方式::技能伤害);  // later hits do nothing
     EXPECT_GT(战斗->角色.当前生命值, 0);
     engine.fixedSteps(25);
     EXPECT_TRUE(战斗->战斗成功页面->activeSelf());
@@ -183,10 +170,10 @@ TEST_F(ZhanDouTest, SmallHitsNeverEndTheBattleButTheNextBigOneDoes) {
 
 TEST_F(ZhanDouTest, InfiniteHitFellsItsTargetAndHpNeverTurnsNaN) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->敌人.防御力 = 0;
     战斗->敌人.减伤百分比 = 0.5;
-    战斗->扣除生命值(战斗->角色, 战斗->敌人, INFINITY, 0);
+    战斗->扣除生命值(战斗->角色, 战斗->敌人, INFINITY, ZhanDou::伤害方式::技能伤害);
     EXPECT_TRUE(std::isinf(战斗->敌人.当前生命值));
     EXPECT_LT(战斗->敌人.当前生命值, 0);
     EXPECT_FALSE(战斗->战斗是否开启);
@@ -205,7 +192,7 @@ TEST_F(ZhanDouTest, HealRuleAddsTheBonusAndStopsAtTheMaximum) {
 
 TEST_F(ZhanDouTest, PoisonBitesEverySecondEnemyFirstWithImmunity) {
     engine::Random::script(敌人抽取(10, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->角色.攻击速度 = 战斗->敌人.攻击速度 = 1000;
     战斗->角色.防御力 = 战斗->敌人.防御力 = 0;
     战斗->角色.毒层数 = 7;
@@ -222,11 +209,11 @@ TEST_F(ZhanDouTest, PoisonBitesEverySecondEnemyFirstWithImmunity) {
 
 TEST_F(ZhanDouTest, FloatingNumbersOnBothSides) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->敌人.防御力 = 0;
     战斗->角色.防御力 = 0;
-    战斗->扣除生命值(战斗->角色, 战斗->敌人, 12.5, 0);
-    战斗->扣除生命值(战斗->敌人, 战斗->角色, 3, 0);
+    战斗->扣除生命值(战斗->角色, 战斗->敌人, 12.5, ZhanDou::伤害方式::技能伤害);
+    战斗->扣除生命值(战斗->敌人, 战斗->角色, 3, ZhanDou::伤害方式::技能伤害);
     auto& 敌方 = 战斗->敌人伤害文本父组件->gameObject().children();
     auto& 我方 = 战斗->角色伤害文本父组件->gameObject().children();
     ASSERT_EQ(敌方.size(), 1u);
@@ -237,7 +224,7 @@ TEST_F(ZhanDouTest, FloatingNumbersOnBothSides) {
 
 TEST_F(ZhanDouTest, EliteVictoryPaysSoulPowerWithTheBonusAndLevelsUp) {
     engine::Random::script(敌人抽取(2, 7));
-    开战("精英", 3, 2);
+    开战(ZhanDou::敌人种类::精英, 3, 2);
     战斗->角色.魂力获取加成百分百 = 0.5;
     一击必胜();
     engine::Random::script(胜利抽取(40));
@@ -254,7 +241,7 @@ TEST_F(ZhanDouTest, EliteVictoryPaysSoulPowerWithTheBonusAndLevelsUp) {
 
 TEST_F(ZhanDouTest, MinionSoulPowerIsRoundedButShownUnrounded) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->角色.魂力获取加成百分百 = 0.25;
     一击必胜();
     engine::Random::script(胜利抽取(33));
@@ -268,7 +255,7 @@ protected:
     /// Wins a boss battle on map `大关卡` with scripted soul power 40, treasure `宝物` and growth 150.
     void 打赢首领(int 大关卡, double 宝物 = 7) {
         engine::Random::script(敌人抽取(0, 2 + 2 * 大关卡 * 大关卡));
-        开战("BOSS", 2, 大关卡);
+        开战(ZhanDou::敌人种类::BOSS, 2, 大关卡);
         一击必胜();
         engine::Random::script(胜利抽取(40, {宝物}, {150}));
         ASSERT_TRUE(打到结果(10));
@@ -325,7 +312,7 @@ TEST_F(首领Test, ExhaustedTreasuresAreNamedOnThePage) {
     进入();
     for (int p = 3; p <= 16; ++p) 跑者().宝物->push_back(p);
     engine::Random::script(敌人抽取(0, 4));
-    开战("BOSS", 2, 1);
+    开战(ZhanDou::敌人种类::BOSS, 2, 1);
     一击必胜();
     engine::Random::script(胜利抽取(40, {}, {150}));
     ASSERT_TRUE(打到结果(10));
@@ -354,7 +341,7 @@ TEST_F(首领Test, FifthBossBuildsMapSixAndTheSixthEndsTheRun) {
 
 TEST_F(ZhanDouTest, VictoryExitReturnsToTheMapAndClearsTheCards) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     副本->事件触发中 = true;
     战斗->角色.攻击力 = 1e9;
     ASSERT_TRUE(打到结果(10));
@@ -373,7 +360,7 @@ TEST_F(ZhanDouTest, VictoryExitReturnsToTheMapAndClearsTheCards) {
 
 TEST_F(ZhanDouTest, DefeatEndsTheRunAndLeavesTheSaveAlone) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->敌人.攻击力 = 1e9;
     战斗->敌人.攻击速度 = 0.1;
     const double 成长 = 数据().角色[0].成长值;
@@ -390,16 +377,16 @@ TEST_F(ZhanDouTest, DefeatEndsTheRunAndLeavesTheSaveAlone) {
 
 TEST_F(ZhanDouTest, NoResultCallReachesALaterBattle) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->敌人.防御力 = 0;
-    战斗->扣除生命值(战斗->角色, 战斗->敌人, 1e9, 0);  // victory due in 0.5 s
+    战斗->扣除生命值(战斗->角色, 战斗->敌人, 1e9, ZhanDou::伤害方式::技能伤害);  // victory due in 0.5 s
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");  // a new battle cancels it
+    开战(ZhanDou::敌人种类::喽啰);  // a new battle cancels it
     engine.fixedSteps(50);
     EXPECT_FALSE(战斗->战斗成功页面->activeSelf());
     EXPECT_EQ(跑者().魂力, 0);
     // Leaving the dungeon ends the battle and its calls.
-    战斗->扣除生命值(战斗->角色, 战斗->敌人, 1e9, 0);
+    战斗->扣除生命值(战斗->角色, 战斗->敌人, 1e9, ZhanDou::伤害方式::技能伤害);
     副本->中途退出副本();
     engine.fixedSteps(50);
     EXPECT_FALSE(战斗->战斗成功页面->activeSelf());
@@ -409,7 +396,7 @@ TEST_F(ZhanDouTest, NoResultCallReachesALaterBattle) {
 
 TEST_F(ZhanDouTest, BattlePanelEveryTenthOfASecond) {
     engine::Random::script(敌人抽取(5, 2));
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     战斗->敌人.增加攻击速度百分比 = 0.25;
     战斗->角色.增加攻击力百分比 = 0.125;
     战斗->角色.攻击力 = 100;

@@ -18,7 +18,7 @@ protected:
     ZhanDou效果Test() {
         进入();
         engine::Random::script({1000, 1, 0, 1, 0});  // a slow minion with two levels of "愈战愈强"
-        开战("喽啰");
+        开战(ZhanDou::敌人种类::喽啰);
         engine::Random::clearScript();
         跑者初始 = 跑者();
         复原();
@@ -152,7 +152,7 @@ TEST_F(ZhanDou效果Test, DefenceSkillsAnswerNormalAttacksOnly) {
     engine::Random::script({0, 0, 0, 0});
     战斗->敌人攻击();
     EXPECT_DOUBLE_EQ(英雄().防御力, 42);
-    战斗->扣除生命值(敌人(), 英雄(), 50, ZhanDou::技能伤害);  // skill damage: no answer
+    战斗->扣除生命值(敌人(), 英雄(), 50, ZhanDou::伤害方式::技能伤害);  // skill damage: no answer
     英雄().毒层数 = 5;
     战斗->每秒技能调用();  // poison: no answer
     EXPECT_DOUBLE_EQ(英雄().防御力, 42);
@@ -191,7 +191,7 @@ TEST_F(ZhanDou效果Test, PreemptiveStrikeAttacksOnceAtBattleStart) {
     副本->事件触发中 = true;
     // interval, two skill levels, then the opening attack's floating number
     engine::Random::script({1000, 1, 0, 1, 0, 0, 0});
-    开战("喽啰");
+    开战(ZhanDou::敌人种类::喽啰);
     EXPECT_LT(敌人().当前生命值, 敌人().最大生命值);
     EXPECT_EQ(战斗->敌人伤害文本父组件->gameObject().children().size(), 1u);
 }
@@ -267,7 +267,7 @@ TEST_F(ZhanDou效果Test, SteelBodySoftensNormalAttacksOnlyAndTheCapHolds) {
     engine::Random::script({0, 0});
     战斗->敌人攻击();  // 200 less 25 %
     EXPECT_DOUBLE_EQ(英雄().当前生命值, 1e6 - 150);
-    战斗->扣除生命值(敌人(), 英雄(), 200, ZhanDou::技能伤害);  // skill damage: the full 200
+    战斗->扣除生命值(敌人(), 英雄(), 200, ZhanDou::伤害方式::技能伤害);  // skill damage: the full 200
     EXPECT_DOUBLE_EQ(英雄().当前生命值, 1e6 - 350);
     英雄().减伤百分比 = 0.8;  // 0.8 + 0.25 counts as 0.9
     战斗->敌人攻击();

@@ -122,7 +122,7 @@ protected:
         入口->载入副本(下标);
     }
     /// Starts a battle against `类型` on the given counters (after a run was started).
-    void 开战(const std::string& 类型, int 总关卡 = 2, int 大关卡 = 1) {
+    void 开战(ZhanDou::敌人种类 类型, int 总关卡 = 2, int 大关卡 = 1) {
         副本->总关卡数 = 总关卡;
         副本->大关卡数 = 大关卡;
         副本->战斗事件->SetActive(true);

@@ -162,7 +162,7 @@ TEST_F(jinengTest, 伤害波动的倍数从零点五到一点九九) {
     Random::seed(7);
     for (int i = 0; i < 1000; ++i) {
         战斗->伤害计算.clear();
-        jineng::伤害波动(1, 100);
+        jineng::技能效果(1, 22, 100);
         ASSERT_GE(战斗->伤害计算[0].伤害, 50);
         ASSERT_LT(战斗->伤害计算[0].伤害, 200);
     }

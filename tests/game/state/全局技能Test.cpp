@@ -21,6 +21,7 @@ TEST_F(全局技能Test, HoldsTwentySixEntriesNumberedByIndexWithDistinctNames) 
         EXPECT_EQ(s.需要等级, 0) << i;
         EXPECT_EQ(s.技能触发类型, "攻击触发类") << i;
         EXPECT_FALSE(s.技能描述.empty()) << i;
+        EXPECT_NE(s.效果, nullptr) << i;
         names.insert(s.技能名称);
     }
     EXPECT_EQ(names.size(), 26u);
