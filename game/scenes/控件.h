@@ -28,7 +28,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/主题.h"
+#include "game/state/主题.h"
 
 namespace engine {
 class Button;

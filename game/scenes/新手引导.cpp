@@ -11,7 +11,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/heroes/shengji.h"
-#include "game/scenes/主题.h"
+#include "game/state/主题.h"
 #include "game/scenes/升级面板.h"
 #include "game/scenes/控件.h"
 #include "game/startup/引导材质.h"

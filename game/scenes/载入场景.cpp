@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/主题.h"
+#include "game/state/主题.h"
 #include "game/scenes/场景注册.h"
 #include "game/scenes/控件.h"
 #include "game/startup/载入游戏.h"

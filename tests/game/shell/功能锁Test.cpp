@@ -5,7 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/主场景夹具.h"
-#include "game/scenes/主题.h"
+#include "game/state/主题.h"
 #include "game/state/全局数据.h"
 
 namespace {

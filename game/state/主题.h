@@ -1,8 +1,10 @@
-// The look of every screen in one place: named colours, the type scale, spacings and corner radii. Screen
-// builders take every colour and size from here (through the widget kit in 控件.h, whose defaults are
-// these values); a new screen adds the colours it needs here, named for what they show, instead of
-// writing a colour where it builds a widget. Colours are RGBA in 0..1; sizes are reference-layout units
-// (the game's layout, 产品::参考宽度 × 参考高度: 1080 × 2340).
+// The look of the game in one place: named colours, the type scale, spacings and corner radii. Screen
+// builders take every colour and size from here (through the widget kit in game/scenes/控件.h, whose
+// defaults are these values), and so do the components that colour what they show (item quality, qi
+// grade, node state, ...): it sits with the game's state, below both. A new screen adds the colours it
+// needs here, named for what they show, instead of writing a colour where it builds or paints a widget.
+// Colours are RGBA in 0..1; sizes are reference-layout units (the game's layout, 产品::参考宽度 ×
+// 参考高度: 1080 × 2340).
 #pragma once
 
 #include <array>
