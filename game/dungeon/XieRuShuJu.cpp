@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/dungeon/FuBenZaiRu.h"
 #include "game/state/全局技能.h"
+#include "game/state/主题.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
 
@@ -38,7 +39,7 @@ void XieRuShuJu::Start() {
     if (选择按钮) {
         选择按钮->interactable = h.副本进入次数 > 0;
         if (!选择按钮->interactable)
-            if (auto* 底 = 选择按钮->gameObject().GetComponent<engine::Image>()) 底->setColor({0.30f, 0.30f, 0.34f, 1});
+            if (auto* 底 = 选择按钮->gameObject().GetComponent<engine::Image>()) 底->setColor(主题::色::无次数);
     }
 }
 

@@ -19,7 +19,7 @@
 #include "game/idle/TxTshanghaixianshi.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
-#include "game/state/颜色.h"
+#include "game/state/主题.h"
 
 namespace {
 
@@ -265,7 +265,7 @@ void ZhanDou::伤害飘字(double 伤害数值, engine::RectTransform* 父组件
         数字.transform().setPosition({p.x - 100, p.y, 0});
         if (文字) {
             文字->setText("+" + 通用(取整(伤害数值)));
-            文字->setColor(颜色::绿色);
+            文字->setColor(主题::色::回复数字);
         }
     } else if (方式 == 0) {
         const float x = engine::Random::Range(p.x * 0.5f + 50, p.x * 2 - 50);
@@ -273,7 +273,7 @@ void ZhanDou::伤害飘字(double 伤害数值, engine::RectTransform* 父组件
         数字.transform().setPosition({x, y, 0});
         if (文字) {
             文字->setText("-" + 通用(取整(伤害数值)));
-            文字->setColor(颜色::红色);
+            文字->setColor(主题::色::伤害数字);
         }
     }
     if (auto* 移动 = 数字.GetComponent<TxTshanghaixianshi>()) {

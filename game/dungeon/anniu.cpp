@@ -9,25 +9,18 @@
 #include "game/dungeon/XiuXI.h"
 #include "game/dungeon/Yuan.h"
 #include "game/dungeon/ZhanDou.h"
-
-namespace {
-
-constexpr engine::Color 可选色{1.0f, 0.80f, 0.30f, 1};   // can be chosen now
-constexpr engine::Color 走过色{0.30f, 0.62f, 0.40f, 1};  // chosen on the way up
-constexpr engine::Color 锁定色{0.22f, 0.22f, 0.28f, 1};  // out of reach
-constexpr engine::Color 图亮{1, 1, 1, 1};
-constexpr engine::Color 图暗{0.55f, 0.55f, 0.6f, 1};
-
-}  // namespace
+#include "game/state/主题.h"
 
 void anniu::设为可点(engine::GameObject* 节点, bool 是否) {
     if (!节点) return;
     if (auto* b = 节点->GetComponent<engine::Button>()) b->interactable = 是否;
     const anniu* a = 节点->GetComponent<anniu>();
     const bool 走过 = a && a->已走过;
-    if (auto* 底 = 节点->GetComponent<engine::Image>()) 底->setColor(是否 ? 可选色 : 走过 ? 走过色 : 锁定色);
+    namespace 色 = 主题::色;
+    if (auto* 底 = 节点->GetComponent<engine::Image>()) 底->setColor(是否 ? 色::节点可选 : 走过 ? 色::节点走过 : 色::节点锁定);
     if (!节点->children().empty())
-        if (auto* 图 = 节点->children().front()->GetComponent<engine::Image>()) 图->setColor(是否 || 走过 ? 图亮 : 图暗);
+        if (auto* 图 = 节点->children().front()->GetComponent<engine::Image>())
+            图->setColor(是否 || 走过 ? 色::节点图标 : 色::节点图标暗);
 }
 
 void anniu::点击() {

@@ -22,6 +22,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "game/state/主题.h"
 
 namespace engine {
 class CanvasGroup;
@@ -55,12 +56,12 @@ public:
     // ---- the slot card (fields filled by the page builder) ----
     std::string 装备的类型;     ///< kind name of the list shown, from the kind toggles
     int 下标 = 0;               ///< this card's slot index (its object's name)
-    engine::Color 黑色{0, 0, 0, 255};
-    engine::Color 白色{255, 255, 255, 255};
-    engine::Color 绿色{0, 255, 0, 255};
-    engine::Color 蓝色{0, 0, 255, 255};
-    engine::Color 紫色{69, 0, 106, 255};  ///< channels above 1 draw at full intensity (magenta)
-    engine::Color 装备颜色{255, 255, 255, 255};  ///< colour of the item shown, by quality
+    engine::Color 黑色 = 主题::色::装备文字;     ///< the equip button's caption
+    engine::Color 白色 = 主题::色::品质[0];      ///< quality 0, an empty frame, the caption of an equipped item
+    engine::Color 绿色 = 主题::色::品质[1];
+    engine::Color 蓝色 = 主题::色::品质[2];
+    engine::Color 紫色 = 主题::色::品质[3];
+    engine::Color 装备颜色 = 主题::色::品质[0];  ///< colour of the item shown, by quality
     engine::Image* 装备图片框 = nullptr;   ///< frame around the item picture
     engine::Image* 装备图片 = nullptr;     ///< item picture
     engine::Text* 装备名称 = nullptr;      ///< item name

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "game/state/主题.h"
 
 namespace engine {
 class Image;
@@ -19,9 +20,9 @@ struct 装备;
 
 class zhuangbeiduibi : public engine::Component {
 public:
-    engine::Color 绿色{0, 255, 0, 255};    ///< increase
-    engine::Color 红色{255, 0, 0, 255};    ///< decrease
-    engine::Color 白色{255, 255, 255, 255};  ///< no change
+    engine::Color 绿色 = 主题::色::属性变好;  ///< increase
+    engine::Color 红色 = 主题::色::属性变差;  ///< decrease
+    engine::Color 白色 = 主题::色::属性不变;  ///< no change
     std::string 上升图标 = "UI/UI_Icon_ArrowUp";          ///< sprite of an increase
     std::string 下降图标 = "UI/UI_Icon_ArrowDown";        ///< sprite of a decrease
     std::string 无变化图标 = "UI/UI_Icon_ArrowLeftRight";  ///< sprite of no change

@@ -36,7 +36,7 @@ void zhuangbeishuxingxianshi::装备显示(int 下标, const std::string& 装备
     if (!列表 || 下标 < 0 || static_cast<std::size_t>(下标) >= 列表->size()) return;
     const ::装备& 物品 = (*列表)[static_cast<std::size_t>(下标)];
 
-    engine::Color 色{255, 255, 255, 255};
+    engine::Color 色 = 主题::色::品质[0];
     if (zhuangbeixianshi* 新装备卡 = zhuangbeixianshi::Instance()) 色 = 新装备卡->返回装备品质(物品.装备品质);
     if (装备框) 装备框->setColor(色);
     if (装备图片) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "game/state/主题.h"
 
 namespace engine {
 class Image;
@@ -22,10 +23,10 @@ struct 装备属性;
 
 class zhuangbeixianshi : public engine::Component {
 public:
-    engine::Color 白色{255, 255, 255, 255};  ///< quality 0 (and any unknown quality)
-    engine::Color 绿色{0, 255, 0, 255};      ///< quality 1
-    engine::Color 蓝色{0, 0, 255, 255};      ///< quality 2
-    engine::Color 紫色{69, 0, 106, 255};     ///< quality 3 (channels above 1 draw at full intensity)
+    engine::Color 白色 = 主题::色::品质[0];  ///< quality 0 (and any unknown quality)
+    engine::Color 绿色 = 主题::色::品质[1];  ///< quality 1
+    engine::Color 蓝色 = 主题::色::品质[2];  ///< quality 2
+    engine::Color 紫色 = 主题::色::品质[3];  ///< quality 3
     engine::Text* 装备名称 = nullptr;         ///< item name
     engine::Text* 装备属性 = nullptr;         ///< affix lines
     engine::Image* 装备图标 = nullptr;        ///< item picture

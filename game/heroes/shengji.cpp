@@ -14,6 +14,7 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
 #include "game/state/全局技能.h"
+#include "game/state/主题.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
 #include "game/state/选中的角色.h"
@@ -70,14 +71,8 @@ int 抽技能() { return engine::Random::Range(1, static_cast<int>(全局技能:
 std::string shengji::货币名称(int 档) { return 货币名[档 < 0 || 档 > 最高档 ? 0 : 档]; }
 
 engine::Color shengji::图标颜色(int 档) {
-    switch (档) {
-        case 2: return {0, 1, 0, 1};
-        case 3: return {0, 1, 1, 1};
-        case 4: return {1, 0, 1, 1};
-        case 5: return {1, 1, 0, 1};
-        case 6: return {1, 0, 0, 1};
-        default: return {1, 1, 1, 1};
-    }
+    const auto& 品级 = 主题::色::品级;
+    return 档 >= 1 && 档 <= static_cast<int>(品级.size()) ? 品级[static_cast<std::size_t>(档 - 1)] : 主题::色::白;
 }
 
 double& shengji::货币(基础& 数据, int 档) {

@@ -13,12 +13,9 @@
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
 #include "game/state/选中的角色.h"
-#include "game/state/颜色.h"
+#include "game/state/主题.h"
 
 namespace {
-
-/// The deployed state's colour (0, 0.529, 1 on the 0..1 scale).
-constexpr engine::Color 已上阵颜色{0, 0.529f, 1, 1};
 
 void 写(engine::Text* 标签, const std::string& 文本) {
     if (标签) 标签->setText(文本);
@@ -114,7 +111,7 @@ void juese0::刷新(const ::角色& 英雄) {
     已清空_ = false;
     if (上阵) {
         上阵->setText(英雄.是否上阵 ? "已上阵" : "未上阵");
-        上阵->setColor(英雄.是否上阵 ? 已上阵颜色 : 颜色::青色);
+        上阵->setColor(英雄.是否上阵 ? 主题::色::已上阵 : 主题::色::未上阵);
     }
     写(名称, 英雄.名字);
     // The numbers are formatted only when they changed (most steps change none of them).

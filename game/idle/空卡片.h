@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "game/state/主题.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +17,8 @@ public:
     engine::Image* 底 = nullptr;            ///< the card's background
     engine::GameObject* 按钮 = nullptr;     ///< the deploy button, hidden while empty
     engine::GameObject* 空位 = nullptr;     ///< the "空位" caption, shown while empty
-    engine::Color 有人色{1, 1, 1, 1};
-    engine::Color 空色{1, 1, 1, 0.4f};
+    engine::Color 有人色 = 主题::色::英雄卡片;  ///< the background of a card with a hero
+    engine::Color 空色 = 主题::色::空卡片;      ///< the background of an empty slot
 
     void FixedUpdate() override;
 

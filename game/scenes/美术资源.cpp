@@ -13,6 +13,7 @@
 #include "engine/media/ResourceProvider.h"
 #include "engine/media/Resources.h"
 #include "game/shell/设置.h"
+#include "game/state/主题.h"
 
 namespace 美术资源 {
 
@@ -95,10 +96,9 @@ const std::array<装备图标组, 5>& 装备图标() {
 }
 constexpr std::uint32_t 装备底色 = 0xF4F4F4;
 
-/// Qi grades 凡品, 灵品, 圣品, 仙品, 神品, 混沌: the colours of their emblems and upgrade tiers.
-constexpr std::array<std::uint32_t, 6> 灵气颜色{0xB0BEC5, 0x66BB6A, 0x42A5F5, 0xAB47BC, 0xFFA726, 0xEF5350};
+/// Qi grades 凡品, 灵品, 圣品, 仙品, 神品, 混沌: their emblems (tinted 主题::色::品级图标).
 constexpr std::array<const char*, 6> 灵气图标{"swirl-string", "leaf-swirl", "star-swirl", "magic-swirl", "fluffy-swirl", "vortex"};
-constexpr std::uint32_t 金色 = 0xFFC83D;
+constexpr std::uint32_t 金色 = 主题::色::金币图标;
 
 const std::map<std::string, engine::IconStyle, std::less<>>& 固定图标() {
     namespace 路 = 路径;
@@ -142,8 +142,8 @@ const std::map<std::string, engine::IconStyle, std::less<>>& 固定图标() {
         };
         t.emplace(std::string(路::升级档前缀) + "0", engine::IconStyle{"upgrade", 金色});
         for (int i = 0; i < 6; ++i) {
-            t.emplace(std::string(路::灵气前缀) + std::to_string(i + 1), engine::IconStyle{灵气图标[static_cast<std::size_t>(i)], 灵气颜色[static_cast<std::size_t>(i)]});
-            t.emplace(std::string(路::升级档前缀) + std::to_string(i + 1), engine::IconStyle{"upgrade", 灵气颜色[static_cast<std::size_t>(i)]});
+            t.emplace(std::string(路::灵气前缀) + std::to_string(i + 1), engine::IconStyle{灵气图标[static_cast<std::size_t>(i)], 主题::色::品级图标[static_cast<std::size_t>(i)]});
+            t.emplace(std::string(路::升级档前缀) + std::to_string(i + 1), engine::IconStyle{"upgrade", 主题::色::品级图标[static_cast<std::size_t>(i)]});
         }
         return t;
     }();

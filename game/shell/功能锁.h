@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "game/state/主题.h"
 
 namespace engine {
 class GameObject;
@@ -22,8 +23,8 @@ public:
     engine::GameObject* 新标记 = nullptr;  ///< shown from the opening until the first visit
     engine::Text* 文字 = nullptr;          ///< the caption, dimmed while locked
     engine::Toggle* 页签 = nullptr;        ///< a tab: being on counts as a visit
-    engine::Color 开放色{1, 1, 1, 1};
-    engine::Color 锁定色{0.5f, 0.5f, 0.55f, 1};
+    engine::Color 开放色 = 主题::色::文字;      ///< the caption while open (the kit keeps the caption's own)
+    engine::Color 锁定色 = 主题::色::锁定文字;  ///< the caption while locked
 
     void Start() override;
     void FixedUpdate() override;

@@ -9,6 +9,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/主题.h"
 #include "game/state/数值格式.h"
 #include "game/state/运行设置.h"
 
@@ -85,7 +86,7 @@ void 激励视频::FixedUpdate() {
             auto& p = 动画->transform().localPosition;
             p.x = static_cast<float>(-300 + 600 * (相位 < 0.5 ? 相位 * 2 : 2 - 相位 * 2));
             const float 色 = static_cast<float>(0.3 + 0.3 * std::fmod(时钟 / 视频秒数, 1.0));
-            动画->setColor({色, 0.45f, 1 - 色, 1});
+            动画->setColor(主题::色::视频画面(色));
         }
         if (剩余 <= 1e-9) {
             看完 = true;

@@ -8,10 +8,29 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
 #include "game/state/产品.h"
+
+/// The game's named colours. Their channels are written on a 0..255 scale while widget colours use 0..1,
+/// so every non-zero channel draws at full intensity (橙色 draws like 黄色, 紫色 like full magenta). The
+/// values are kept as the game writes them; engine::Color::clamped() gives what is drawn.
+struct 颜色 {
+    static constexpr engine::Color 黑色{0, 0, 0, 255};
+    static constexpr engine::Color 白色{255, 255, 255, 255};
+    static constexpr engine::Color 绿色{0, 255, 0, 255};
+    static constexpr engine::Color 蓝色{0, 0, 255, 255};
+    static constexpr engine::Color 紫色{255, 0, 255, 255};
+    static constexpr engine::Color 黄色{255, 255, 0, 255};
+    static constexpr engine::Color 红色{255, 0, 0, 255};
+    static constexpr engine::Color 橙色{255, 163, 0, 255};
+    static constexpr engine::Color 青色{0, 255, 255, 255};
+
+    /// Seven colours in the game's order: 红色, 绿色, 橙色, 蓝色, 紫色, 黄色, 青色.
+    static constexpr std::array<engine::Color, 7> 颜色数组{红色, 绿色, 橙色, 蓝色, 紫色, 黄色, 青色};
+};
 
 namespace 主题 {
 
@@ -126,6 +145,8 @@ inline constexpr Color 英雄卡片{0.16f, 0.14f, 0.20f, 0.92f};
 inline constexpr Color 空卡片{0.12f, 0.12f, 0.16f, 0.45f};  ///< a card without a hero: an empty slot
 inline constexpr Color 空位文字{0.55f, 0.55f, 0.60f, 1};
 inline constexpr Color 技能栏{0.14f, 0.14f, 0.20f, 1};
+inline constexpr Color 已上阵{0, 0.529f, 1, 1};  ///< the deploy state of a deployed hero
+inline constexpr Color 未上阵 = 颜色::青色;      ///< the deploy state of a hero in reserve
 
 // ---- the hero page ----
 inline constexpr Color 招募卡{0.16f, 0.09f, 0.08f, 0.95f};
@@ -143,8 +164,21 @@ inline constexpr Color 混沌气{0.85f, 0.75f, 1, 1};  ///< tint of the large ch
 /// Tints of the six chaos-qi grades, lowest first (the hero upgrade panel tints its tier icons alike).
 inline constexpr std::array<Color, 6> 品级{Color{1, 1, 1, 1}, Color{0, 1, 0, 1}, Color{0, 1, 1, 1},
                                            Color{1, 0, 1, 1}, Color{1, 1, 0, 1}, Color{1, 0, 0, 1}};
+/// The icon-set tints (0xRRGGBB) of the six grades' emblems and upgrade tiers, lowest first, and of gold
+/// (the gold coin and the upgrade tier paid in gold).
+inline constexpr std::array<std::uint32_t, 6> 品级图标{0xB0BEC5, 0x66BB6A, 0x42A5F5, 0xAB47BC, 0xFFA726, 0xEF5350};
+inline constexpr std::uint32_t 金币图标 = 0xFFC83D;
 
 // ---- the equipment page ----
+/// The item qualities 0 to 3 (white, green, blue, purple), on the game's 0..255 scale: the purple draws as
+/// full magenta.
+inline constexpr std::array<Color, 4> 品质{颜色::白色, 颜色::绿色, 颜色::蓝色, Color{69, 0, 106, 255}};
+inline constexpr Color 已装备文字 = 颜色::白色;  ///< the equip button's caption of an equipped item
+inline constexpr Color 装备文字 = 颜色::黑色;    ///< ... of an item that can be equipped
+/// The comparison with the equipped item, stat by stat.
+inline constexpr Color 属性变好 = 颜色::绿色;
+inline constexpr Color 属性变差 = 颜色::红色;
+inline constexpr Color 属性不变 = 颜色::白色;
 inline constexpr Color 装备卡{0.14f, 0.13f, 0.10f, 0.95f};
 inline constexpr Color 装备开关{0.20f, 0.19f, 0.14f, 1};
 inline constexpr Color 装备开关选中{0.62f, 0.45f, 0.12f, 1};
@@ -163,6 +197,8 @@ inline constexpr std::array<Color, 4> 箱饰{Color{0.36f, 0.22f, 0.10f, 1}, Colo
 
 // ---- the shop and the video ----
 inline constexpr Color 视频底{0.02f, 0.02f, 0.04f, 1};  ///< the full-screen video (opaque)
+/// The stand-in video's moving shape at `相` (0.3 to 0.6 over the video): from blue towards red.
+constexpr Color 视频画面(float 相) { return {相, 0.45f, 1 - 相, 1}; }
 
 // ---- the loading scene ----
 inline constexpr Color 载入页{0.07f, 0.09f, 0.16f, 1};  ///< its background
@@ -176,6 +212,13 @@ inline constexpr Color 梦境底{0.07f, 0.05f, 0.12f, 1};      ///< its pages
 inline constexpr Color 地图底{0.05f, 0.04f, 0.10f, 1};      ///< the map
 inline constexpr Color 连线{0.55f, 0.50f, 0.75f, 0.7f};     ///< the lines between the map's nodes
 inline constexpr Color 节点锁定{0.22f, 0.22f, 0.28f, 1};    ///< a node not reachable yet
+inline constexpr Color 节点可选{1.0f, 0.80f, 0.30f, 1};     ///< a node that can be chosen now
+inline constexpr Color 节点走过{0.30f, 0.62f, 0.40f, 1};    ///< a node chosen on the way up
+inline constexpr Color 节点图标 = 白;                       ///< the picture of a node chosen or to choose
+inline constexpr Color 节点图标暗{0.55f, 0.55f, 0.6f, 1};   ///< the picture of a node out of reach
+inline constexpr Color 无次数{0.30f, 0.30f, 0.34f, 1};      ///< a hero's entry button with no entries left
+inline constexpr Color 回复数字 = 颜色::绿色;               ///< a battle's floating heal number
+inline constexpr Color 伤害数字 = 颜色::红色;               ///< a battle's floating damage number
 inline constexpr Color 战斗事件底{0.10f, 0.07f, 0.16f, 1};  ///< the battle page
 
 // ---- placeholder art ----

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/idle/英雄夹具.h"
-#include "game/state/颜色.h"
+#include "game/state/主题.h"
 
 namespace {
 
