@@ -21,9 +21,12 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# npm fetches the icons. A machine that has npm from elsewhere (with its own nodejs) keeps it: Debian's
-# npm package would fight that nodejs.
-if ! command -v npm >/dev/null; then missing+=(npm); fi
+# Each installed only where its command (of the same name) is missing. npm fetches the icons; a machine
+# that has npm from elsewhere (with its own nodejs) keeps it: Debian's npm package would fight that nodejs.
+if_missing_packages=(npm)
+for p in "${if_missing_packages[@]}"; do
+  if ! command -v "$p" >/dev/null; then missing+=("$p"); fi
+done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "deps: all ${#packages[@]} packages already installed"

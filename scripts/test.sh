@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test; then a short
+# Installs what is missing, checks that scripts/deps.sh names every package the build and the tests
+# use (scripts/check-deps.sh), builds everything with warnings as errors and runs every test; then a short
 # kill -9 soak; then the clang build under the address and undefined-behaviour sanitizers, which runs
 # every test again, the fuzzers (a short run each) and the same seeded run as the g++ build; and the
 # thread hand-overs under the thread sanitizer.
@@ -7,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check-deps.sh
 
 cmake --preset ci
 cmake --build --preset ci
