@@ -1,5 +1,8 @@
 #include "game/state/基础.h"
 
+// The field list names every member of the record and of the records it holds (字段表.h).
+static_assert(字段表完整<基础>);
+
 // A new game. The first boss has 1 000 000 hit points although the stage formula would give 100 000
 // for stage 1; the formula takes over from the first new boss.
 基础 基础::新存档(日期时间 现在) {
