@@ -12,6 +12,7 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "game/state/全局属性加成.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 
 namespace {
@@ -49,10 +50,6 @@ int& 可写等级(std::size_t i) {
     auto& 数组 = 全局数据::数据.灵魂加成数组;
     if (数组.size() < 等级个数) 数组.resize(等级个数, 0);
     return 数组[i];
-}
-
-void 写(engine::Text* label, const std::string& text) {
-    if (label) label->setText(text);
 }
 
 /// Shows `panel` at the canvas position, or parks it `偏移` units right of the canvas (same y).
@@ -140,7 +137,7 @@ void 属性加成::文本刷新() {
 
 void 属性加成::显示按钮() {
     if (!全局数据::数据.炼妖是否开放) {
-        if (TXTwenben* 提示 = TXTwenben::Instance()) 提示->提示文本(未解锁提示, 3);
+        TXTwenben::提示(未解锁提示, 3);
         return;
     }
     放置(炼妖面板, canvas, 0, true);

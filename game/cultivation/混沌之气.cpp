@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/state/写文字.h"
 #include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
@@ -47,10 +48,6 @@ std::int64_t 取价(double x) {
     if (!(x < 上限)) return std::numeric_limits<std::int64_t>::max();
     if (x < 0) return 0;
     return static_cast<std::int64_t>(x);
-}
-
-void 写(engine::Text* label, const std::string& text) {
-    if (label) label->setText(text);
 }
 
 /// Turns `image` by `角度` degrees, keeping the angle within one turn.
@@ -184,7 +181,7 @@ void 混沌之气::升级() {
     const auto 混沌 = static_cast<double>(升级需要混沌之气);
     const bool 够 = g == 0 ? 数据.金币 >= 金币 : 数据.金币 >= 金币 && 存量(g - 1) >= 混沌;
     if (!够) {
-        if (TXTwenben* 提示 = TXTwenben::Instance()) 提示->提示文本(资源不足提示, 1);
+        TXTwenben::提示(资源不足提示, 1);
         return;
     }
     数据.金币 -= 金币;

@@ -14,6 +14,7 @@
 #include "game/idle/zhandou.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 
 namespace {
@@ -22,10 +23,6 @@ using 数值格式::取整;
 using 数值格式::通用;
 
 constexpr float 移开 = 10000;  // pages are hidden this far to the right of (or above) their place
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 /// "(" + percent + "%)" in the green of the bonus texts.
 std::string 绿字(const std::string& 百分数) { return "<color=#00FF01FF>(" + 百分数 + "%)</color>"; }
@@ -180,6 +177,13 @@ void FuBen::退出事件() {
     if (梦境副本) 梦境副本->SetActive(false);
 }
 
+void FuBen::离开事件页(engine::RectTransform& 页面, engine::GameObject* 关闭) {
+    事件触发中 = false;
+    const engine::Vector3 c = 位置(Canvas);
+    页面.setPosition({c.x, c.y + 移开, 0});
+    if (关闭) 关闭->SetActive(false);
+}
+
 void FuBen::中途退出副本() {
     退出事件();
     if (退出副本按钮事件) {
@@ -214,7 +218,7 @@ bool FuBen::模拟获得宝物() {
     const int p = 抽取新宝物();
     if (p < 0) {
         engine::Debug::Log(宝物已满文本);
-        if (TXTwenben* 提示 = TXTwenben::Instance()) 提示->提示文本(宝物已满文本, 1);
+        TXTwenben::提示(宝物已满文本, 1);
         return false;
     }
     engine::Debug::Log(通用(p));

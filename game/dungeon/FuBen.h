@@ -72,6 +72,9 @@ public:
     void 获得技能(int 技能类型, int 技能ID);
     /// Closes the dungeon screen and stops the run's refresh; ends a battle still running.
     void 退出事件();
+    /// Closes an event page (rest, random, battle): the map takes node clicks again, `页面` is moved 10000
+    /// above the canvas and `关闭` (the page's object, when there is one) is switched off.
+    void 离开事件页(engine::RectTransform& 页面, engine::GameObject* 关闭);
     /// Ends the run (the player's exit button, the sixth boss).
     void 中途退出副本();
     void 查看技能();

@@ -140,10 +140,5 @@ void SuiJi::退出事件() {
     if (触发事件) 触发事件->setText("");
     随机事件一触发事件.clear();
     随机事件二触发事件.clear();
-    FuBen* 副本 = FuBen::Instance();
-    if (!副本) return;
-    副本->事件触发中 = false;
-    const engine::Vector3 c = 副本->Canvas ? 副本->Canvas->position() : engine::Vector3{};
-    transform().setPosition({c.x, c.y + 10000, 0});
-    if (副本->随机事件) 副本->随机事件->SetActive(false);
+    if (FuBen* 副本 = FuBen::Instance()) 副本->离开事件页(transform(), 副本->随机事件);
 }

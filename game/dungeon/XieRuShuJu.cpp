@@ -7,13 +7,10 @@
 #include "game/state/全局技能.h"
 #include "game/state/主题.h"
 #include "game/state/全局数据.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 
 namespace {
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 std::string 技能名(int 技能) {
     const auto& 目录 = 全局技能::技能;

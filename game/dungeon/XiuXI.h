@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+struct 副本角色;
 
 class XiuXI : public engine::Component {
 public:
@@ -36,6 +37,8 @@ public:
     void 退出事件();
 
 private:
+    /// One choice of the page: locks the three boosts, changes the run fighter with `做`, says `消息`.
+    void 选择(void (*做)(副本角色&), const char* 消息);
     void 写(const char* 消息);
     static inline XiuXI* instance = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "game/dungeon/梦境宝物.h"
 #include "game/idle/TxTshanghaixianshi.h"
 #include "game/state/全局数据.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 #include "game/state/主题.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 using 数值格式::取整;
 using 数值格式::通用;
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 void 设(engine::Slider* 条, double 值) {
     if (条) 条->setValue(static_cast<float>(值));
@@ -397,12 +394,10 @@ void ZhanDou::战斗成功退出事件() {
     预制体数组.clear();
     FuBen* 副本 = FuBen::Instance();
     if (副本) {
-        副本->事件触发中 = false;
-        if (副本->战斗事件) {
-            const engine::Vector3 c = 副本->Canvas ? 副本->Canvas->position() : engine::Vector3{};
-            副本->战斗事件->transform().setPosition({c.x, c.y + 10000, 0});
-            副本->战斗事件->SetActive(false);
-        }
+        if (副本->战斗事件)
+            副本->离开事件页(副本->战斗事件->transform(), 副本->战斗事件);
+        else
+            副本->事件触发中 = false;
         if (敌人类型 == 敌人种类::BOSS) {
             if (副本->大关卡数 > 5) {
                 副本->中途退出副本();

@@ -22,6 +22,7 @@
 #include "game/equipment/zhuangbeixianshi.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 #include "game/state/装备.h"
 
@@ -43,10 +44,6 @@ constexpr std::array<zhuangbei::宝箱品级, 4> 品级{{
 }};
 
 constexpr int 攻击速度词汇 = 3;
-
-void 提示(const char* 文本) {
-    if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本(文本, 3);
-}
 
 void 记录攻速(double 数值) { engine::Debug::Log("攻速：" + 数值格式::通用(数值)); }
 
@@ -155,11 +152,11 @@ void zhuangbei::开启宝箱(int 宝箱类型, const std::string& 货币类型) 
     const bool 免费 = 货币类型 == 免费标签;
     const std::int64_t 价格 = (钻石 && 宝箱类型 == 3) || 免费 ? 0 : 宝箱价格(宝箱类型, d.宝箱等级);
     if (装备总数() >= 装备上限) {
-        提示(装备已满提示);
+        TXTwenben::提示(装备已满提示, 3);
         return;
     }
     if (d.魂晶 < 价格) {
-        提示(魂晶不足提示);
+        TXTwenben::提示(魂晶不足提示, 3);
         return;
     }
 
@@ -221,10 +218,6 @@ void zhuangbei::减少宝箱等级() {
 
 // The slot cards of the item list: each refreshes itself and the page's shared labels every frame.
 namespace {
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 void 显隐(engine::CanvasGroup* 组, bool 显示) {
     if (!组) return;

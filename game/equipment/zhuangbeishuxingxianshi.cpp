@@ -66,7 +66,7 @@ void zhuangbeishuxingxianshi::出售装备() {
     int& 已装备 = 数据.已装备[static_cast<std::size_t>(类型)];
     const ::装备& 物品 = (*列表)[static_cast<std::size_t>(装备的下标)];
     if (装备的下标 == 已装备 || 物品.是否装备) {
-        if (TXTwenben* 提示 = TXTwenben::Instance()) 提示->提示文本(已装备不能出售, 3);
+        TXTwenben::提示(已装备不能出售, 3);
         return;
     }
     if (装备的下标 < 已装备) 已装备 -= 1;

@@ -9,20 +9,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
+#include "game/state/写文字.h"
 #include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
 
 namespace {
-
-void 提示(const std::string& 文本, float 秒) {
-    if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本(文本, 秒);
-}
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 bool 在名册中(int 下标) {
     return 下标 >= 0 && static_cast<std::size_t>(下标) < 全局数据::数据.角色.size();
@@ -57,7 +50,7 @@ void chushouyongbing::Update() {
 /// confirmation without a pending sale gives, and opens nothing.
 void chushouyongbing::出售(int 角色下标) {
     if (!在名册中(角色下标)) {
-        提示("出售失败，出错代码" + 数值格式::通用(角色下标), 3);
+        TXTwenben::提示("出售失败，出错代码" + 数值格式::通用(角色下标), 3);
         return;
     }
     设置输入(角色总览, false);
@@ -73,12 +66,12 @@ void chushouyongbing::出售(int 角色下标) {
 /// can never sell whichever hero later takes that place.
 void chushouyongbing::quedingchushou() {
     if (角色 < 0) {
-        提示("出售失败，出错代码" + 数值格式::通用(角色), 3);
+        TXTwenben::提示("出售失败，出错代码" + 数值格式::通用(角色), 3);
         return;
     }
     基础& 数据 = 全局数据::数据;
     if (!在名册中(角色)) {
-        提示("出售失败，出错代码" + 数值格式::通用(角色), 3);
+        TXTwenben::提示("出售失败，出错代码" + 数值格式::通用(角色), 3);
         关闭();
         return;
     }
@@ -91,7 +84,7 @@ void chushouyongbing::quedingchushou() {
     }
     封顶::加(数据.兽肉, 退款(英雄.成长值));
     数据.角色.erase(数据.角色.begin() + static_cast<std::ptrdiff_t>(位置));
-    提示("出售成功", 1);
+    TXTwenben::提示("出售成功", 1);
     关闭();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cultivation/属性加成.h"
+#include "game/state/写文字.h"
 #include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
@@ -30,14 +31,6 @@ constexpr const char* 货币名[最高档 + 1] = {"金币",         "凡品混�
 
 /// The game's rounding: halves to even.
 double 最近(double x) { return 数值格式::取整(x); }
-
-void 提示(const std::string& 文本, float 秒) {
-    if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本(文本, 秒);
-}
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 /// A tier read from a record, kept within 0..6 so a damaged save never indexes outside the tables.
 int 档位(const ::角色& 英雄) { return 英雄.当前升级 < 0 ? 0 : (英雄.当前升级 > 最高档 ? 最高档 : 英雄.当前升级); }
@@ -202,7 +195,7 @@ void shengji::攻击力升级按钮() {
         库存 -= 升级所需金币;
         提升一级();
     } else {
-        提示("资源不足！", 3);
+        TXTwenben::提示("资源不足！", 3);
     }
     刷新();
 }
@@ -234,7 +227,7 @@ void shengji::攻击速度升级按钮() {
     if (!英雄) return;
     计算价格(*英雄);
     if (英雄->攻击速度经验 < 攻速升级所需经验) {
-        提示("攻速经验不足，升级失败！", 3);
+        TXTwenben::提示("攻速经验不足，升级失败！", 3);
         return;
     }
     英雄->攻击速度经验 -= 攻速升级所需经验;
@@ -249,7 +242,7 @@ void shengji::疾风丹升级按钮() {
     ::角色* 英雄 = 选中();
     if (!英雄) return;
     if (数据.疾风丹 <= 0) {
-        提示("缺少疾风丹，升级失败！", 3);
+        TXTwenben::提示("缺少疾风丹，升级失败！", 3);
         return;
     }
     计算价格(*英雄);
@@ -273,7 +266,7 @@ void shengji::右边() {
     if (!英雄) return;
     if (英雄->当前升级 <= 最高档 - 1) {
         if (英雄->当前升级 >= 属性加成::已解锁升级层数()) {
-            提示("尚未解锁！炼妖处可解锁新的升级方式。", 3);
+            TXTwenben::提示("尚未解锁！炼妖处可解锁新的升级方式。", 3);
             return;
         }
         英雄->当前升级 += 1;
@@ -293,7 +286,7 @@ void shengji::dianji() {
     if (升级) 升级->SetActive(false);
 }
 
-void shengji::更换技能一() { 提示("天赋技能不支持更换！", 3); }
+void shengji::更换技能一() { TXTwenben::提示("天赋技能不支持更换！", 3); }
 
 void shengji::更换技能二() {
     基础& 数据 = 全局数据::数据;
@@ -327,7 +320,7 @@ void shengji::queding() {
     if (更换的技能编号 == 3) 价格 = 英雄->技能三更换次数 + 1;
     if (更换的技能编号 == 2) 价格 = 英雄->技能二更换次数 + 1;
     if (数据.钻石 < 价格) {
-        提示("技能更换失败！钻石不足！", 3);
+        TXTwenben::提示("技能更换失败！钻石不足！", 3);
     } else if (更换的技能编号 == 3) {
         数据.钻石 -= 价格;
         英雄->技能三 = 抽技能();
@@ -337,9 +330,9 @@ void shengji::queding() {
         英雄->技能二 = 抽技能();
         英雄->技能二更换次数 += 1;
     } else if (更换的技能编号 == 1) {
-        提示("天赋技能不支持更换！", 3);
+        TXTwenben::提示("天赋技能不支持更换！", 3);
     } else {
-        提示("技能更换失败！错误代码-" + 数值格式::通用(更换的技能编号), 3);
+        TXTwenben::提示("技能更换失败！错误代码-" + 数值格式::通用(更换的技能编号), 3);
     }
     关闭更换();
     刷新();
@@ -354,7 +347,7 @@ void shengji::提高成长值() {
     if (!英雄) return;
     计算价格(*英雄);
     if (数据.兽肉 < 需要的兽肉) {
-        提示("兽肉不足！", 1);
+        TXTwenben::提示("兽肉不足！", 1);
         return;
     }
     数据.兽肉 = static_cast<int>(数据.兽肉 - 需要的兽肉);  // 需要的兽肉 ≤ 兽肉 here
@@ -366,7 +359,7 @@ void shengji::潜力丹提高成长值() {
     ::角色* 英雄 = 选中();
     if (!英雄) return;
     if (数据.潜力丹 < 1) {
-        提示("潜力丹不足！", 1);
+        TXTwenben::提示("潜力丹不足！", 1);
         return;
     }
     数据.潜力丹 -= 1;
@@ -380,6 +373,6 @@ void shengji::增加成长值(::角色& 英雄) {
     英雄.成长值 += g;
     for (int i = 0; i < 英雄.攻击力等级; ++i) 英雄.攻击力 += 最近(g * std::pow(1.02, i));
     英雄.攻击力 += 最近(g * 1000);
-    提示("提升成功！", 1);
+    TXTwenben::提示("提升成功！", 1);
     刷新();
 }

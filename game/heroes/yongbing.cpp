@@ -5,23 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
+#include "game/state/写文字.h"
 #include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局技能.h"
 #include "game/state/全局数据.h"
 #include "game/state/数值格式.h"
-
-namespace {
-
-void 提示(const std::string& 文本, float 秒) {
-    if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本(文本, 秒);
-}
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
-
-}  // namespace
 
 const std::array<const char*, 74> yongbing::名字表 = {
     "张三",   "李四",   "王五",   "王麻子", "王铁树", "赵开花", "朕有钱", "梅名字", "范剑",   "扬伟",
@@ -62,7 +51,7 @@ void yongbing::取消购买() { 关闭对话框(); }
 void yongbing::确定购买(const std::string& 货币类型) {
     基础& 数据 = 全局数据::数据;
     if (数据.角色.size() >= static_cast<std::size_t>(英雄上限)) {
-        提示("英雄数量已达上限，请出售或合成多余的英雄！", 3);
+        TXTwenben::提示("英雄数量已达上限，请出售或合成多余的英雄！", 3);
         关闭对话框();
         return;
     }
@@ -70,7 +59,7 @@ void yongbing::确定购买(const std::string& 货币类型) {
     const bool 免费 = 货币类型 == 白嫖标签;
     const std::int64_t P = 价格(数据.招募等级);
     if (!钻石 && !免费 && 数据.兽肉 < P) {
-        提示("购买失败！兽肉不足！", 3);
+        TXTwenben::提示("购买失败！兽肉不足！", 3);
         关闭对话框();
         return;
     }
@@ -83,7 +72,7 @@ void yongbing::确定购买(const std::string& 货币类型) {
     ::角色 新 = 新英雄(属性成长, 数据.通关最大关卡数);
     新.ID = 新ID(数据.角色);
     数据.角色.push_back(std::move(新));
-    提示("购买成功！", 3);
+    TXTwenben::提示("购买成功！", 3);
     关闭对话框();
     if (招募结果 && 招募结果文本) {
         招募结果文本->setText(招募结果说明(数据.角色.back()));

@@ -11,17 +11,10 @@
 #include "game/idle/zhandou.h"
 #include "game/state/全局属性加成.h"
 #include "game/state/全局数据.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 #include "game/state/选中的角色.h"
 #include "game/state/主题.h"
-
-namespace {
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
-
-}  // namespace
 
 /// The card's index is its object's name; a name that is no number gives a card that never has a hero.
 /// Card 0's buttons stay unbound: the main hero can be neither sold nor withdrawn.

@@ -15,6 +15,7 @@
 #include "game/idle/jineng.h"
 #include "game/idle/shoushang.h"
 #include "game/idle/轮回.h"
+#include "game/state/写文字.h"
 #include "game/state/封顶.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局属性加成.h"
@@ -27,10 +28,6 @@ namespace {
 
 using 数值格式::取整;
 using 数值格式::通用;
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 /// The text of the stage dialog after clearing a stage; `新关卡` is the stage reached (below 50).
 std::string 过关文本(int 新关卡) {
@@ -249,7 +246,7 @@ void zhandou::轮回() {
 /// The dungeon opens from stage 20 on; before that the prompt line says so.
 void zhandou::载入梦境副本() {
     if (!全局数据::数据.梦境副本是否开放) {
-        if (TXTwenben* 提示 = TXTwenben::Instance()) 提示->提示文本("梦境副本暂未解锁，通关20关解锁梦境副本！", 1);
+        TXTwenben::提示("梦境副本暂未解锁，通关20关解锁梦境副本！", 1);
         return;
     }
     if (梦境副本) 梦境副本->SetActive(true);

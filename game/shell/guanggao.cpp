@@ -94,7 +94,7 @@ bool guanggao::取静音设置() {
 void guanggao::LoadRewardAd(const std::string& unitID, bool getExpress) {
     engine::RewardVideoService* s = 广告管理();
     if (!s) {
-        if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本("广告服务不可用", 1);
+        TXTwenben::提示("广告服务不可用", 1);
         return;
     }
     提示("正在加载广告视频");
@@ -172,7 +172,7 @@ void guanggao::奖励验证(bool verified) {
         int 数量 = 数据.钻石广告观看次数 + 1;
         if (点击双倍) 数量 *= 2;
         数据.钻石 += 数量;
-        if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本("视频播放成功，获得:" + 数值格式::通用(数量) + "钻石", 1);
+        TXTwenben::提示("视频播放成功，获得:" + 数值格式::通用(数量) + "钻石", 1);
         数据.钻石广告观看次数 += 1;
         广告ID = 0;
         if (广告确定界面)
@@ -185,6 +185,6 @@ void guanggao::奖励验证(bool verified) {
         数据.钻石 += 10;
         数据.兽肉 += 100;
         数据.魂晶 += 200;
-        if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本("新手礼包领取成功！", 1);
+        TXTwenben::提示("新手礼包领取成功！", 1);
     }
 }

@@ -33,7 +33,7 @@ void libao::礼包领取(int 领取ID) {
             数据.钻石 += 10;
             数据.兽肉 += 100;
             数据.魂晶 += 200;
-            if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本("新手礼包领取成功！", 1);
+            TXTwenben::提示("新手礼包领取成功！", 1);
         } else if (!包.广告领取) {
             if (guanggao* 视频 = canvas ? canvas->GetComponent<guanggao>() : nullptr) 视频->播放广告(2);
         }

@@ -14,17 +14,10 @@
 #include "game/shell/guanggao.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
+#include "game/state/写文字.h"
 #include "game/state/数值格式.h"
 
 namespace {
-
-void 提示(const std::string& 文本) {
-    if (TXTwenben* 行 = TXTwenben::Instance()) 行->提示文本(文本, 1);
-}
-
-void 写(engine::Text* 标签, const std::string& 文本) {
-    if (标签) 标签->setText(文本);
-}
 
 engine::Text* 按钮文字(engine::GameObject* 按钮) {
     engine::GameObject* t = 按钮 ? 按钮->find("Text") : nullptr;
@@ -108,19 +101,19 @@ const std::array<广告::购买, 6> 广告::购买表{{
     {&基础::商店潜力丹出售次数, false, [](const 基础&) { return true; }, 钻石不够提示,
      [](广告&, 基础& 数据) {
          数据.潜力丹 += 1;
-         提示("潜力丹购买成功！");
+         TXTwenben::提示("潜力丹购买成功！", 1);
      },
      &广告::潜力丹需要的钻石文本},
     {&基础::商店疾风丹出售次数, false, [](const 基础&) { return true; }, 钻石不够提示,
      [](广告&, 基础& 数据) {
          数据.疾风丹 += 2;
-         提示("疾风丹购买成功！");
+         TXTwenben::提示("疾风丹购买成功！", 1);
      },
      &广告::疾风丹需要的钻石文本},
     {&基础::商店精魄出售次数, false, [](const 基础&) { return true; }, 钻石不够提示,
      [](广告&, 基础& 数据) {
          数据.精魄 += 1;
-         提示("精魄购买成功！");
+         TXTwenben::提示("精魄购买成功！", 1);
      },
      &广告::精魄需要的钻石文本},
 }};
@@ -210,7 +203,7 @@ void 广告::观看广告() {
     const 奖励* 项 = 奖励项(广告ID);
     if (!项) return;
     if (!项->可领(数据)) {
-        提示(项->不可领提示);
+        TXTwenben::提示(项->不可领提示, 1);
         return;
     }
     项->授予(数据);
@@ -223,7 +216,7 @@ void 广告::钻石购买(int id) {
     const 购买* 项 = 购买项(id);
     if (!项) return;
     if (!项->可买(数据) || !付钻石(价格(*项, 数据))) {
-        提示(项->失败提示);
+        TXTwenben::提示(项->失败提示, 1);
         return;
     }
     项->授予(*this, 数据);
@@ -264,6 +257,6 @@ void 广告::加两小时金币(基础& 数据, const jiachenglei* J) {
 
 bool 广告::钻石奖励可领(const 基础& 数据) {
     if (奖励表[0].可领(数据)) return true;
-    提示(上限提示);
+    TXTwenben::提示(上限提示, 1);
     return false;
 }

@@ -19,10 +19,6 @@ void 设开关(engine::GameObject* 内容, bool 开) {
     if (内容) 内容->SetActive(开);
 }
 
-void 提示(const char* 文字) {
-    if (TXTwenben* 提示行 = TXTwenben::Instance()) 提示行->提示文本(文字, 1);
-}
-
 }  // namespace
 
 std::array<engine::Toggle*, 5> 底部按钮::按钮() const { return {角色按钮, 灵气按钮, 英雄按钮, 装备按钮, 商店按钮}; }
@@ -75,7 +71,7 @@ void 底部按钮::显示灵气() { 显示页面(1); }
 void 底部按钮::显示英雄() {
     if (!全局数据::数据.英雄是否开放) {
         退回上次();
-        提示("英雄系统通关第五关后开启");
+        TXTwenben::提示("英雄系统通关第五关后开启", 1);
         return;
     }
     显示页面(2);
@@ -84,7 +80,7 @@ void 底部按钮::显示英雄() {
 void 底部按钮::显示装备() {
     if (!全局数据::数据.装备是否开放) {
         退回上次();
-        提示("装备系统通关第十关后开启");
+        TXTwenben::提示("装备系统通关第十关后开启", 1);
         return;
     }
     显示页面(3);

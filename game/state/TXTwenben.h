@@ -26,6 +26,10 @@ public:
     void 提示文本(const std::string& 文字, float 显示时间);
     /// The same for 1 s, without showing the label if it is hidden.
     void 提示文本1(const std::string& 文字);
+    /// 提示文本 on the scene's prompt line, when there is one (a scene without it shows nothing).
+    static void 提示(const std::string& 文字, float 显示时间) {
+        if (TXTwenben* 行 = Instance()) 行->提示文本(文字, 显示时间);
+    }
 
     /// The value with two decimals (halves away from zero), as a double.
     static double 限制小数点(double 数值);

@@ -200,7 +200,7 @@ void 获取时间::Update() {
     }
     CountDown = static_cast<float>(engine::Time::time());
     IsTiming = true;
-    if (TXTwenben* 提示 = TXTwenben::Instance()) 提示->提示文本("再次点击退出游戏!", 1);
+    TXTwenben::提示("再次点击退出游戏!", 1);
 }
 
 void 获取时间::退出游戏() { engine::Application::Quit(); }

@@ -11,11 +11,13 @@
 #include "game/state/日期时间.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/读存档.h"
 
 namespace {
 
 using test_support::readFile;
 using test_support::TempDir;
+using test_support::读存档;
 using test_support::writeFile;
 
 const std::string 页 = "Canvas/商店界面/商店界面1/";
@@ -34,12 +36,6 @@ std::string 文字(const std::string& out, const std::string& path) { return tes
     r.钻石 = 0;
     r.新手教程 = 9;
     return r;
-}
-
-基础 读存档(const TempDir& dir) {
-    auto r = 存档文本::解码存档(readFile(dir.file("Save.data")));
-    EXPECT_TRUE(r) << r.错误;
-    return r ? *r.值 : 基础{};
 }
 
 /// Watches the video that the panel's confirm starts: loading, playing (with a tap on the action bar

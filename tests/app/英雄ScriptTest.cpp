@@ -16,11 +16,13 @@
 #include "game/state/基础.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/读存档.h"
 
 namespace {
 
 using test_support::readFile;
 using test_support::TempDir;
+using test_support::读存档;
 using test_support::writeFile;
 
 const std::string 页 = "Canvas/英雄界面/英雄界面1/";
@@ -36,12 +38,6 @@ const test_support::Environment& 窗口 = test_support::kOffscreen;
     r.兽肉 = 100;
     r.新手教程 = 9;
     return r;
-}
-
-基础 读存档(const TempDir& dir) {
-    auto r = 存档文本::解码存档(readFile(dir.file("Save.data")));
-    EXPECT_TRUE(r) << r.错误;
-    return r ? *r.值 : 基础{};
 }
 
 TEST(英雄脚本, 窗口里招募英雄再出售) {

@@ -19,11 +19,13 @@
 #include "game/state/基础.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
+#include "support/读存档.h"
 
 namespace {
 
 using test_support::readFile;
 using test_support::TempDir;
+using test_support::读存档;
 using test_support::writeFile;
 
 const std::string 页 = "Canvas/装备界面/装备界面1/";
@@ -45,12 +47,6 @@ std::string 文字(const std::string& out, const std::string& path) { return tes
 const std::vector<装备>* 种类列表(const 基础& d, int k) {
     const std::array<const std::vector<装备>*, 5> 列表 = {&d.武器, &d.衣服, &d.裤子, &d.鞋子, &d.手套};
     return 列表[static_cast<std::size_t>(k)];
-}
-
-基础 读存档(const TempDir& dir) {
-    auto r = 存档文本::解码存档(readFile(dir.file("Save.data")));
-    EXPECT_TRUE(r) << r.错误;
-    return r ? *r.值 : 基础{};
 }
 
 TEST(装备脚本, 窗口里开箱重启后装备新物品) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "support/Box.h"
 #include "support/EngineFixture.h"
 
 namespace ui_test {
@@ -14,11 +15,7 @@ class UiFixture : public test_support::EngineFixture {
 protected:
     /// A child of `parent` (nullptr: the scene root) whose world rectangle is `r`.
     engine::GameObject& box(engine::GameObject* parent, std::string name, engine::Rect r) {
-        engine::GameObject& o = parent ? parent->createChild(std::move(name)) : scene->createObject(std::move(name));
-        o.transform().pivot = {0, 0};
-        o.transform().size = {r.width, r.height};
-        o.transform().setPosition({r.x, r.y, 0});
-        return o;
+        return test_support::box(*scene, parent, std::move(name), r);
     }
 };
 

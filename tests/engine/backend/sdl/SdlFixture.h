@@ -18,6 +18,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "support/Box.h"
 #include "support/ProductSetup.h"
 #include "support/TempDir.h"
 
@@ -78,11 +79,7 @@ protected:
 
     /// A child of `parent` (nullptr: the scene root) covering the screen rectangle `r` (y up).
     engine::GameObject& box(engine::GameObject* parent, std::string name, engine::Rect r) {
-        engine::GameObject& o = parent ? parent->createChild(std::move(name)) : scene->createObject(std::move(name));
-        o.transform().pivot = {0, 0};
-        o.transform().size = {r.width, r.height};
-        o.transform().setPosition({r.x, r.y, 0});
-        return o;
+        return test_support::box(*scene, parent, std::move(name), r);
     }
 
     /// Saves the scene as a screenshot and reads it back.
