@@ -132,18 +132,19 @@ protected:
 };
 
 TEST_F(混沌之气测试, 六个阵的面板文字) {
-    const std::array<std::string, 6> 前 = {
-        "每<color=#00FF01FF>3秒</color>汇集<color=#00FF01FF>",  "每<color=#00FF01FF>4秒</color>汇集<color=#00FF01FF>",
-        "每<color=#00FF01FF>7秒</color>汇集<color=#00FF01FF>",  "每<color=#00FF01FF>8秒</color>汇集<color=#00FF01FF>",
-        "每<color=#00FF01FF>11秒</color>汇集<color=#00FF01FF>", "每<color=#00FF01FF>12秒</color>汇集<color=#00FF01FF>",
+    // What the player reads, without the colour tags: the period, the amount gathered, the grade and the
+    // array; the numbers and the array's name are highlighted in green.
+    const std::array<const char*, 6> 气名 = {"凡品混沌之气", "灵品混沌之气", "圣品混沌之气",
+                                             "仙品混沌之气", "神品混沌之气", "混沌之气"};
+    const std::array<const char*, 6> 秒数 = {"3", "4", "7", "8", "11", "12"};
+    auto 去标签 = [](std::string t) {
+        for (std::size_t a; (a = t.find('<')) != std::string::npos;) t.erase(a, t.find('>', a) - a + 1);
+        return t;
     };
-    const std::array<std::string, 6> 后 = {
-        "道</color>凡品混沌之气\n升级<color=#00FF01FF>凡品聚灵阵</color>消耗：",
-        "道</color>灵品混沌之气\n升级<color=#00FF01FF>灵品聚灵阵</color>消耗：",
-        "道</color>圣品混沌之气\n升级<color=#00FF01FF>圣品聚灵阵</color>消耗：",
-        "道</color>仙品混沌之气\n升级<color=#00FF01FF>仙品聚灵阵</color>消耗：",
-        "道</color>神品混沌之气\n升级<color=#00FF01FF>神品聚灵阵</color>消耗：",
-        "道</color>混沌之气\n升级<color=#00FF01FF>混沌聚灵阵</color>消耗：",
+    auto 绿字数 = [](const std::string& t) {
+        int n = 0;
+        for (std::size_t a = 0; (a = t.find("<color=#00FF01FF>", a)) != std::string::npos; ++a) ++n;
+        return n;
     };
     const std::array<std::string, 6> 金币 = {"642", "1200", "3210", "8000", "25680", "70000"};
     const std::array<std::string, 6> 混沌 = {"0", "5", "10", "20", "42", "70"};
@@ -155,7 +156,11 @@ TEST_F(混沌之气测试, 六个阵的面板文字) {
         混沌之气::等级(g) = L;
         选(g);
         engine.frames(1);
-        EXPECT_EQ(文本("文本显示"), 前[static_cast<std::size_t>(g)] + (L ? "2.3" : "0") + 后[static_cast<std::size_t>(g)]);
+        const auto i = static_cast<std::size_t>(g);
+        const std::string 阵名 = g == 5 ? "混沌聚灵阵" : std::string(气名[i]).substr(0, 6) + "聚灵阵";
+        EXPECT_EQ(去标签(文本("文本显示")),
+                  std::string("每") + 秒数[i] + "秒汇集" + (L ? "2.3" : "0") + "道" + 气名[i] + "\n升级" + 阵名 + "消耗：");
+        EXPECT_EQ(绿字数(文本("文本显示")), 3);
         EXPECT_EQ(文本("聚灵阵等级"), "等级：" + std::to_string(L));
         EXPECT_EQ(文本("升级按钮/Text"), L ? "升级" : "开启");
         EXPECT_EQ(文本("升级需要的金币文本"), 金币[static_cast<std::size_t>(g)]);

@@ -37,6 +37,7 @@
 #include "game/time/离线奖励.h"
 #include "game/scenes/场景注册.h"
 #include "game/scenes/载入场景.h"
+#include "game/state/产品.h"
 
 namespace {
 
@@ -276,11 +277,28 @@ TEST_F(主场景测试, 提示行和提示框在最上层) {
     EXPECT_LT(物体("Canvas/底部按钮").siblingIndex(), 物体("Canvas/设置").siblingIndex());
 }
 
+// Closed, the dialog is out of sight and none of the screen's taps reaches it.
 TEST_F(主场景测试, 提示框关闭按钮移开提示框) {
+    auto& 对话框 = 物体("Canvas/功能性提示");
+    auto 属于对话框 = [&](const engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == &对话框) return true;
+        return false;
+    };
+    const engine::Rect 屏幕{0, 0, 产品::参考宽度, 产品::参考高度};
     功能性提示::Instance()->提示(false, "标题", "内容", "1", "2");
-    EXPECT_EQ(物体("Canvas/功能性提示").transform().position().x, 540);
+    engine.frames(1);
+    const engine::Rect 关闭 = 物体("Canvas/功能性提示/关闭").transform().worldRect();
+    const engine::Vector2 关闭处{关闭.x + 关闭.width / 2, 关闭.y + 关闭.height / 2};
+    ASSERT_TRUE(属于对话框(engine::EventSystem::raycast(*scene, 关闭处))) << "open, it takes the tap on its close button";
+
     ASSERT_TRUE(engine::EventSystem::click(物体("Canvas/功能性提示/关闭")));
-    EXPECT_EQ(物体("Canvas/功能性提示").transform().position().x, 540 + 5000);
+    engine.frames(1);
+    const engine::Rect 在屏上 = 对话框.transform().worldRect().intersect(屏幕);
+    EXPECT_TRUE(在屏上.width <= 0 || 在屏上.height <= 0) << "no part of the dialog stays on the screen";
+    for (float x = 0; x <= 屏幕.width; x += 60)
+        for (float y = 0; y <= 屏幕.height; y += 60)
+            ASSERT_FALSE(属于对话框(engine::EventSystem::raycast(*scene, {x, y}))) << "a tap at " << x << ", " << y;
 }
 
 // Scripts click by the paths in docs/controls.md: each one listed there names an object of the scene.
