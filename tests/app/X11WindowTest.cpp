@@ -6,6 +6,8 @@
 
 #if GUAJI_TESTS_HAVE_X11
 #include <X11/Xlib.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -32,29 +34,37 @@ bool onPath(const char* program) {
     return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-/// An Xvfb server on the first free display from :91, stopped with the object.
+/// An Xvfb server on a display it finds free itself (-displayfd: it skips every display whose lock file
+/// or socket is taken, also one of another machine root sharing this network, whose lock files are not
+/// seen here), stopped with the object.
 class XServer {
 public:
     XServer() {
-        for (int n = 91; n < 120 && display_.empty(); ++n) {
-            const std::string name = ":" + std::to_string(n);
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            xvfb_.start({"Xvfb", name, "-screen", "0", "1280x1600x24", "-nolisten", "tcp"}, [] {
-                std::freopen("/dev/null", "w", stdout);
-                std::freopen("/dev/null", "w", stderr);
-            });
-            for (int i = 0; i < 100; ++i) {
-                if (Display* d = XOpenDisplay(name.c_str())) {
-                    XCloseDisplay(d);
-                    display_ = name;
-                    break;
-                }
-                if (xvfb_.exited()) break;  // taken after all: try the next
-                std::this_thread::sleep_for(50ms);
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        xvfb_.start({"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0", "1280x1600x24", "-nolisten",
+                     "tcp"},
+                    [read = pipe[0]] {
+                        ::close(read);
+                        std::freopen("/dev/null", "w", stdout);
+                        std::freopen("/dev/null", "w", stderr);
+                    });
+        ::close(pipe[1]);
+        std::string number;
+        pollfd ready{pipe[0], POLLIN, 0};
+        char c = 0;
+        while (number.find('\n') == std::string::npos && ::poll(&ready, 1, 10000) == 1 && ::read(pipe[0], &c, 1) == 1)
+            number += c;
+        ::close(pipe[0]);
+        if (number.find('\n') == std::string::npos) return;
+        const std::string name = ":" + number.substr(0, number.find('\n'));
+        for (int i = 0; i < 100 && !xvfb_.exited(); ++i) {
+            if (Display* d = XOpenDisplay(name.c_str())) {
+                XCloseDisplay(d);
+                display_ = name;
+                break;
             }
-            if (display_.empty()) xvfb_.stop();
+            std::this_thread::sleep_for(50ms);
         }
     }
     const std::string& display() const { return display_; }
