@@ -6,11 +6,11 @@
 #include "engine/media/AudioSource.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Layer.h"
 #include "game/idle/zhandou.h"
 #include "game/scenes/控件.h"
 #include "game/scenes/梦境副本界面.h"
 #include "game/scenes/提示框.h"
+#include "game/scenes/提示行.h"
 #include "game/scenes/新手引导.h"
 #include "game/scenes/商店界面.h"
 #include "game/scenes/灵气界面.h"
@@ -27,7 +27,6 @@
 #include "game/shell/键盘操作.h"
 #include "game/startup/测试.h"
 #include "game/state/功能性提示.h"
-#include "game/state/TXTwenben.h"
 #include "game/state/savs.h"
 #include "game/state/产品.h"
 #include "game/time/获取时间.h"
@@ -38,8 +37,6 @@
 namespace SampleScene {
 
 namespace {
-
-constexpr float 提示行Y = -925;  // the tab bar's top edge is at -990
 
 struct 声音源 {
     engine::AudioSource* 音乐 = nullptr;
@@ -66,19 +63,6 @@ engine::GameObject& 建画布(engine::Scene& scene) {
     canvas.transform().size = {产品::参考宽度, 产品::参考高度};
     canvas.AddComponent<engine::CanvasScaler>();
     return canvas;
-}
-
-/// The prompt line, above every page and dialog, on a dark plate as large as its text, in the band just
-/// above the tab bar (where the pages hold only the tails of their lists).
-void 建提示行(engine::GameObject& canvas) {
-    auto& prompt = canvas.createChild("提示");
-    auto& layer = prompt.AddComponent<engine::Layer>();
-    layer.order = 主题::层::提示;
-    auto& line = prompt.AddComponent<TXTwenben>();
-    控件::标签们(prompt, line, {{"文本", {0, 提示行Y, 0}, {1000, 90}, {.字号 = 主题::字号::注}, &TXTwenben::文本}});
-    line.文本->plate = 主题::色::提示底;
-    line.文本->platePadding = 18;
-    line.文本->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -122,7 +106,7 @@ void 构建(engine::Scene& scene) {
                     .BOSS = 角色.BOSS点击区域,
                     .让路 = {&提示.对话框->gameObject(), 时间.离线奖励面板}});
     scene.createObject("测试").AddComponent<测试>();
-    建提示行(canvas);
+    提示行::构建(canvas);
 
     auto& 键盘 = scene.createObject("键盘操作").AddComponent<键盘操作>();
     控件::接(键盘, &键盘操作::导航, &nav);

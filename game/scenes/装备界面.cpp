@@ -201,6 +201,14 @@ zhuangbeishuxingxianshi& 详情卡(GameObject& 内容, engine::RectTransform& �
 
 }  // namespace
 
+卡片们 构建卡片(GameObject& 内容, GameObject* 弹出层) {
+    卡片们 结果;
+    auto& 中心 = 矩形(内容, "中心位置", {}, {});
+    结果.新装备 = &新装备卡(弹出层 ? *弹出层 : 内容, 中心.transform());
+    结果.详情 = &详情卡(内容, 中心.transform(), 结果.对比);
+    return 结果;
+}
+
 部件 构建(GameObject& 内容, GameObject* 弹出层) {
     部件 结果;
 
@@ -245,9 +253,10 @@ zhuangbeishuxingxianshi& 详情卡(GameObject& 内容, engine::RectTransform& �
             if (on) 首张.滑动条归一();
         });
 
-    auto& 中心 = 矩形(内容, "中心位置", {}, {});
-    结果.新装备 = &新装备卡(弹出层 ? *弹出层 : 内容, 中心.transform());
-    结果.详情 = &详情卡(内容, 中心.transform(), 结果.对比);
+    const 卡片们 卡 = 构建卡片(内容, 弹出层);
+    结果.新装备 = 卡.新装备;
+    结果.详情 = 卡.详情;
+    结果.对比 = 卡.对比;
 
     // The totals follow the items whatever page is shown, so they live on the page itself, which stays
     // active while its contents are switched off.

@@ -31,6 +31,16 @@ struct 部件 {
     std::array<engine::Toggle*, 5> 种类{};       ///< kind toggles, weapon first (on at start)
 };
 
+/// The three item cards, parked to the left of their centre until they are opened.
+struct 卡片们 {
+    zhuangbeixianshi* 新装备 = nullptr;
+    zhuangbeishuxingxianshi* 详情 = nullptr;
+    zhuangbeiduibi* 对比 = nullptr;
+};
+/// Builds the cards: their centre point "中心位置" at the centre of `内容`, the detail card (holding the
+/// comparison) into `内容`, the new-item card into `弹出层` when given, else into `内容`.
+卡片们 构建卡片(engine::GameObject& 内容, engine::GameObject* 弹出层 = nullptr);
+
 /// Builds the page into `内容` (the page's content object, 1080 × 2160 reference units centred on the
 /// page, its title at the top). The cards are parked to the left until they are opened. The new-item
 /// card goes into `弹出层` when given (an object that stays on above every page, so a chest opened from

@@ -117,7 +117,7 @@ TEST_F(详情卡, 卡片之外的下标与种类什么也不卖) {
 }
 
 TEST_F(详情卡, 隐藏左移五千深度归零) {
-    详情->transform().localPosition = {100, 200, 7};
+    详情->transform().setPosition({100, 200, 7});
     详情->隐藏();
     EXPECT_EQ(详情->transform().position(), (engine::Vector3{-4900, 200, 0}));
 }

@@ -15,10 +15,14 @@ using engine::Color;
 class 新装备卡 : public test_support::装备卡片夹具 {};
 
 TEST_F(新装备卡, 品质颜色白绿蓝紫其余为白) {
-    const Color 白{255, 255, 255, 255}, 绿{0, 255, 0, 255}, 蓝{0, 0, 255, 255}, 紫{69, 0, 106, 255};
-    const std::vector<std::pair<int, Color>> 表 = {{0, 白}, {1, 绿}, {2, 蓝}, {3, 紫}, {4, 白}, {-1, 白}};
+    const zhuangbeixianshi& c = *新装备;
+    const std::vector<std::pair<int, Color>> 表 = {{0, c.白色}, {1, c.绿色}, {2, c.蓝色}, {3, c.紫色}, {4, c.白色}, {-1, c.白色}};
     for (auto [品质, 色] : 表) EXPECT_EQ(新装备->返回装备品质(品质), 色) << 品质;
-    EXPECT_EQ(Color(紫).clamped(), (Color{1, 0, 1, 1})) << "the purple default draws as magenta";
+    // As drawn: white, green, the page's readable blue, and the purple as magenta.
+    EXPECT_EQ(c.白色.clamped(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(c.绿色.clamped(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(c.蓝色, 主题::色::可读蓝);
+    EXPECT_EQ(c.紫色.clamped(), (Color{1, 0, 1, 1}));
 }
 
 TEST_F(新装备卡, 属性行的标签数值与结尾) {

@@ -1,5 +1,5 @@
-// The three item cards on a bare scene, wired to their own labels and images, with the prompt line and
-// a fresh save record. The centre point sits at (540, 1170).
+// The three item cards of the equipment page's builder on a bare scene, with the prompt line and a fresh
+// save record. The centre point sits at (540, 1170).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@
 #include "game/equipment/zhuangbeiduibi.h"
 #include "game/equipment/zhuangbeishuxingxianshi.h"
 #include "game/equipment/zhuangbeixianshi.h"
+#include "game/scenes/提示行.h"
 #include "game/scenes/美术资源.h"
+#include "game/scenes/装备界面.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "support/EngineFixture.h"
@@ -29,54 +31,17 @@ protected:
         engine::Resources::clear();
         美术资源::注册占位美术();
 
-        auto& 中心 = scene->createObject("中心");
-        中心.transform().localPosition = {540, 1170, 0};
-
-        auto& 提示 = scene->createObject("提示");
-        提示行 = &提示.AddComponent<TXTwenben>();
-        提示行->文本 = &提示.createChild("文本").AddComponent<engine::Text>();
-
-        auto& 新 = scene->createObject("zhuangbeixianshi");
-        新.transform().localPosition = {-3460, 1170, 0};
-        新装备 = &新.AddComponent<zhuangbeixianshi>();
-        新装备->中心位置 = &中心.transform();
-        新装备->装备名称 = &标签(新, "装备名称");
-        新装备->装备属性 = &标签(新, "装备属性");
-        新装备->装备图标 = &图片(新, "装备图标");
-
-        auto& 详 = scene->createObject("zhuangbeishuxingxianshi");
-        详.transform().localPosition = {-4460, 1170, 0};
-        详情 = &详.AddComponent<zhuangbeishuxingxianshi>();
-        详情->中心位置 = &中心.transform();
-        详情->装备框 = &图片(详, "装备框");
-        详情->装备图片 = &图片(详, "装备图片");
-        详情->装备名称 = &标签(详, "装备名称");
-        详情->装备等级 = &标签(详, "装备等级");
-        详情->装备属性 = &标签(详, "装备属性");
-        详情->装备价值 = &标签(详, "装备价值");
-
-        auto& 比 = 详.createChild("zhuangbeiduibi");
-        对比 = &比.AddComponent<zhuangbeiduibi>();
-        const char* 行[] = {"攻击力", "伤害加深", "攻击伤害加成", "攻击速度", "点击伤害加成", "金币加成"};
-        engine::Text** 文本[] = {&对比->攻击力文本, &对比->伤害加深文本, &对比->攻击伤害加成文本,
-                                 &对比->攻击速度文本, &对比->点击伤害加成文本, &对比->金币加成文本};
-        engine::Image** 图像[] = {&对比->攻击力图像, &对比->伤害加深图像, &对比->攻击伤害加成图像,
-                                  &对比->攻击速度图像, &对比->点击伤害加成图像, &对比->金币加成图像};
-        for (int i = 0; i < 6; ++i) {
-            *文本[i] = &标签(比, std::string(行[i]) + "文本");
-            *图像[i] = &图片(比, std::string(行[i]) + "图像");
-        }
+        auto& 画布 = scene->createObject("Canvas");
+        画布.transform().localPosition = {540, 1170, 0};
+        提示行 = &提示行::构建(画布);
+        const 装备界面::卡片们 卡 = 装备界面::构建卡片(画布.createChild("装备界面"));
+        新装备 = 卡.新装备;
+        详情 = 卡.详情;
+        对比 = 卡.对比;
     }
     ~装备卡片夹具() override {
         全局数据::数据 = 基础{};
         engine::Resources::clear();
-    }
-
-    static engine::Text& 标签(engine::GameObject& 父, const std::string& 名) {
-        return 父.createChild(名).AddComponent<engine::Text>();
-    }
-    static engine::Image& 图片(engine::GameObject& 父, const std::string& 名) {
-        return 父.createChild(名).AddComponent<engine::Image>();
     }
 
     /// An item with the given level, quality, icon and affixes (code, value).

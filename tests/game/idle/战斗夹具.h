@@ -1,5 +1,5 @@
-// A character page built by its scene builder into a fresh headless engine, with the notice dialog, the
-// prompt line and a recording audio device; the live record is a new game with the main hero's skills
+// A character page built by its scene builder into a fresh headless engine, with the notice dialog and the
+// prompt line of their own builders and a recording audio device; the live record is a new game with the main hero's skills
 // cleared (so a tap is a plain hit) and the global bonuses at 0.
 #pragma once
 
@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/idle/zhandou.h"
 #include "game/idle/轮回.h"
+#include "game/scenes/提示框.h"
+#include "game/scenes/提示行.h"
 #include "game/scenes/梦境副本界面.h"
 #include "game/scenes/角色界面.h"
 #include "game/state/TXTwenben.h"
@@ -33,29 +35,16 @@ protected:
 
         auto& centre = scene->createObject("canvas");
         centre.transform().localPosition = {540, 1170, 0};
-        auto& d = scene->createObject("功能性提示");
-        d.transform().localPosition = {5540, 1170, 0};
-        dialog = &d.AddComponent<功能性提示>();
-        dialog->canvas = &centre.transform();
-        auto label = [&](const char* name) { return &d.createChild(name).AddComponent<engine::Text>(); };
-        dialog->文本组件 = label("文本");
-        dialog->文本标题 = label("标题");
-        dialog->兽肉文本 = label("兽肉");
-        dialog->魂晶文本 = label("魂晶");
-        dialog->钻石文本 = label("钻石");
-        auto& 确定 = d.createChild("确定轮回").AddComponent<engine::Button>();
-        dialog->确定轮回 = &确定.gameObject();
-
-        auto& p = scene->createObject("提示");
-        prompt = &p.AddComponent<TXTwenben>();
-        prompt->文本 = &p.createChild("文本").AddComponent<engine::Text>();
+        const 提示框::部件 提示 = 提示框::构建(centre);
+        dialog = 提示.对话框;
+        prompt = &提示行::构建(centre);
 
         swish = &scene->createObject("背景音效").AddComponent<engine::AudioSource>();
         swish->clip = "swish";
 
         page = &scene->createObject("角色界面1");
         page->transform().localPosition = {540, 1260, 0};
-        战斗 = 角色界面::构建(*page, {.剑击声音 = swish, .确定轮回 = &确定}).战斗;
+        战斗 = 角色界面::构建(*page, {.剑击声音 = swish, .确定轮回 = 提示.确定轮回}).战斗;
         梦境副本界面::构建(centre, *战斗);
     }
     ~战斗夹具() override {
