@@ -1,4 +1,4 @@
-// A colour with float channels. Channels are meant to lie in 0..1; larger values draw at full intensity
+// A colour with float channels, and the outline drawn around a text in one. Channels are meant to lie in 0..1; larger values draw at full intensity
 // (the renderer clamps), which is how colours written on a 0..255 scale end up drawn.
 #pragma once
 
@@ -13,6 +13,15 @@ struct Color {
         auto c = [](float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); };
         return {c(r), c(g), c(b), c(a)};
     }
+};
+
+/// An edge drawn around each glyph of a text, `width` local units wide (at least one pixel), so the text
+/// reads over any picture; a colour of alpha 0 (the default) draws none.
+struct Outline {
+    Color color{0, 0, 0, 0};
+    float width = 0;
+
+    friend bool operator==(const Outline&, const Outline&) = default;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -17,8 +18,14 @@ void NumberBatch::add(Vector2 position, float speed, float lifeSeconds, std::str
     e.position = position;
     e.speed = speed;
     e.lifeMicros = std::llround(static_cast<double>(lifeSeconds) * 1e6);
-    for (char c : text)
-        if (e.length < kMaxLength && kAlphabet.find(c) != std::string_view::npos) e.text[e.length++] = c;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t from = i;
+        const char32_t cp = utf8::next(text, i);
+        const std::string_view one = text.substr(from, i - from);
+        if (cp == utf8::kReplacement || kAlphabet.find(one) == std::string_view::npos) continue;
+        if (e.length + one.size() > kMaxLength) break;
+        for (char c : one) e.text[e.length++] = c;
+    }
     entries_.push_back(e);
     touch();
 }

@@ -5,7 +5,9 @@
 // An entry's position is in the object's local units, the centre of a `cellSize` box in which its text
 // is centred (as a MiddleCenter label of that size would be). Its lifetime counts from the first frame
 // after it was added, and it is gone from the first frame whose game time reaches its end. Only the
-// characters of kAlphabet are drawn; others are dropped when the entry is added.
+// characters of kAlphabet (UTF-8: the digits, the signs of a number and the large-number units) are
+// drawn; others are dropped when the entry is added. An outline, when given, is drawn around each
+// entry's glyphs, under them.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +21,8 @@ namespace engine {
 
 class NumberBatch : public Graphic {
 public:
-    static constexpr std::string_view kAlphabet = "0123456789.-+E";
-    static constexpr std::size_t kMaxLength = 24;
+    static constexpr std::string_view kAlphabet = "0123456789.-+E万亿";
+    static constexpr std::size_t kMaxLength = 24;  ///< bytes of an entry's text
 
     struct Entry {
         Vector2 position;          ///< local units, centre of the entry's box
@@ -36,6 +38,7 @@ public:
     int fontSize() const { return fontSize_; }
     void setFontSize(int value);
     Vector2 cellSize{100, 40};  ///< the box each entry's text is centred in, local units
+    Outline outline;            ///< the edge around every entry's glyphs (none by default)
 
     /// Adds one entry drawn above the earlier ones.
     void add(Vector2 position, float speed, float lifeSeconds, std::string_view text);

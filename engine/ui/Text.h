@@ -42,6 +42,8 @@ public:
     /// on every side, so the text reads over anything; alpha 0 (the default): none.
     Color plate{0, 0, 0, 0};
     float platePadding = 0;
+    /// A dark edge around every glyph (none by default).
+    Outline outline;
 
     /// The coloured spans to draw, parsed from the text once per revision.
     const RichText::Parsed& spans() const;

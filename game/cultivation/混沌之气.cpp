@@ -23,6 +23,8 @@ namespace {
 
 using 数值格式::通用;
 
+using 数值格式::显示;
+
 /// Gold price bases and qi price bases of the grades, lowest grade first (no qi price for 凡品).
 constexpr double 金币底价[混沌之气::品级数] = {600, 1200, 3000, 8000, 24000, 70000};
 constexpr double 混沌之气底价[混沌之气::品级数] = {0, 5, 10, 20, 40, 70};
@@ -136,7 +138,7 @@ void 混沌之气::Update() {
     for (engine::Image* image : 大混沌气) 转(image, 角度);
 
     if (存量所示.变了(存量(0), 存量(1), 存量(2), 存量(3), 存量(4), 存量(5)))
-        for (int i = 0; i < 品级数; ++i) 写(混沌之气数量显示[static_cast<std::size_t>(i)], 通用(存量(i)));
+        for (int i = 0; i < 品级数; ++i) 写(混沌之气数量显示[static_cast<std::size_t>(i)], 显示(存量(i)));
 }
 
 void 混沌之气::凡品混沌之气增加() { 产出(0); }
@@ -152,7 +154,7 @@ void 混沌之气::混沌之气文本显示() {
         const int L = 等级(g);
         升级需要金币 = 金币价格(g, L);
         升级需要混沌之气 = 混沌之气价格(g, L);
-        写(文本显示, 前文[g] + 通用(每次产出(L)) + 后文[g]);
+        写(文本显示, 前文[g] + 显示(每次产出(L)) + 后文[g]);
         写(聚灵阵等级, "等级：" + 通用(L));
 
         const bool 要混沌之气 = g > 0;
@@ -165,8 +167,8 @@ void 混沌之气::混沌之气文本显示() {
         if (升级需要的混沌之气文本) 升级需要的混沌之气文本->SetActive(要混沌之气);
         写(按钮文本, L == 0 ? "开启" : "升级");
     }
-    写(升级需要的混沌之气, 通用(升级需要混沌之气));
-    写(升级需要的金币文本, 通用(升级需要金币));
+    写(升级需要的混沌之气, 显示(升级需要混沌之气));
+    写(升级需要的金币文本, 显示(升级需要金币));
 }
 
 /// The prices are refreshed first, so they are always those of the array being bought (the frame's

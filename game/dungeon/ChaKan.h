@@ -1,5 +1,6 @@
 // The dungeon viewer: lists the run fighter's skills (with their levels) or its treasures, one row
-// each, as they stand when it opens; rows are not refreshed while it is open.
+// each, as they stand when it opens; rows are not refreshed while it is open. Its title names what it
+// lists ("技能" or "宝物"); an empty list says "暂无技能" or "暂无宝物".
 //
 // Scene singleton: stores itself in `instance` on wake-up and clears it on destruction.
 #pragma once
@@ -14,6 +15,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class Scrollbar;
+class Text;
 }  // namespace engine
 
 class ChaKan : public engine::Component {
@@ -24,6 +26,8 @@ public:
     bool 是否载入 = false;                      ///< read by no rule
     std::vector<engine::GameObject*> 显示的预制体;
     engine::Scrollbar* 滑动条 = nullptr;
+    engine::Text* 标题文本 = nullptr;    ///< "技能" or "宝物", as it lists
+    engine::Text* 空列表文本 = nullptr;  ///< shown over an empty list: "暂无技能" or "暂无宝物"
 
     static ChaKan* Instance() { return instance; }
     void Awake() override;
@@ -41,5 +45,7 @@ public:
 private:
     void 清空();
     void 加行(const std::string& 名称, const std::string& 描述, const std::string& 等级);
+    /// Writes the title, and the empty-list line when no row was added.
+    void 标明(const char* 名称);
     static inline ChaKan* instance = nullptr;
 };

@@ -13,10 +13,7 @@
 
 namespace {
 
-float 宽度缩放() {
-    const zhandou* 战斗 = zhandou::Instance();
-    return 战斗 ? 战斗->宽度缩放 : 1.0f;
-}
+float 宽度缩放() { return zhandou::布局缩放(); }
 
 anniu* 按钮(engine::GameObject* 节点) { return 节点 ? 节点->GetComponent<anniu>() : nullptr; }
 

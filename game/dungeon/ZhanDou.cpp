@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/dungeon/FuBen.h"
+#include "game/state/飘字位置.h"
 #include "game/dungeon/SuiJi.h"
 #include "game/dungeon/Yuan.h"
 #include "game/dungeon/ZhandouJiNeng.h"
@@ -26,6 +27,7 @@ namespace {
 
 using 数值格式::取整;
 using 数值格式::通用;
+using 数值格式::显示;
 
 void 设(engine::Slider* 条, double 值) {
     if (条) 条->setValue(static_cast<float>(值));
@@ -59,10 +61,10 @@ ZhanDou::敌人数值 ZhanDou::敌人表(敌人种类 种类, int T, int B) {
     const double 攻击 = static_cast<double>(B) * G;
     const double 防御 = static_cast<double>((B * G) / 2);
     switch (种类) {
-        case 敌人种类::喽啰: return {"fuben1/敌人_喽啰", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
+        case 敌人种类::喽啰: return {"fuben1/敌人_喽啰", "小怪", q / 2, q, 100.0 * T * B, 攻击, 防御, static_cast<double>(G), T};
         case 敌人种类::精英:
-            return {"fuben1/敌人_精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
-        case 敌人种类::BOSS: return {"fuben1/敌人_boss", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
+            return {"fuben1/敌人_精英", "精英", q / 2, q, 150.0 * T * B, 攻击, 防御, static_cast<double>(G), T + B * B};
+        case 敌人种类::BOSS: return {"fuben1/敌人_boss", "首领", q / 4, q, 200.0 * T * B, 攻击, 防御, 20.0 * T, T + 2 * B * B};
     }
     return {};
 }
@@ -120,6 +122,8 @@ void ZhanDou::角色属性初始化(敌人种类 种类) {
     角色.被动触发技能 = R.被动触发技能;
     角色.宝物 = R.宝物;
 
+    if (角色名字文本) 角色名字文本->setText(角色.名字);
+
     // 2-4. The enemy from the table and its random skill levels.
     const int T = 副本->总关卡数;
     const int B = 副本->大关卡数;
@@ -128,6 +132,7 @@ void ZhanDou::角色属性初始化(敌人种类 种类) {
     敌人类型 = 种类;
     敌人.名字 = 敌人名称(种类);
     if (敌人图片) 敌人图片->sprite = engine::Resources::Load(表.图片);
+    if (敌人名字文本) 敌人名字文本->setText(表.名字);
     敌人.攻击速度 = engine::Random::Range(表.最短攻速, 表.最长攻速 + 1);
     敌人.最大生命值 = 敌人.当前生命值 = 表.生命值;
     敌人.攻击力 = 表.攻击力;
@@ -255,28 +260,27 @@ void ZhanDou::每秒技能调用() {
 
 void ZhanDou::伤害飘字(double 伤害数值, engine::RectTransform* 父组件, int 方式) {
     if (!伤害文本预制体 || !父组件) return;
+    if (方式 != 0 && 方式 != 1) return;
     engine::GameObject& 数字 = gameObject().scene().instantiate(伤害文本预制体, &父组件->gameObject(), "伤害文本");
     engine::Text* 文字 = 数字.GetComponent<engine::Text>();
-    const engine::Vector3 p = 父组件->position();
-    if (方式 == 1) {
-        数字.transform().setPosition({p.x - 100, p.y, 0});
-        if (文字) {
-            文字->setText("+" + 通用(取整(伤害数值)));
-            文字->setColor(主题::色::回复数字);
-        }
-    } else if (方式 == 0) {
-        const float x = engine::Random::Range(p.x * 0.5f + 50, p.x * 2 - 50);
-        const float y = engine::Random::Range(p.y - 50, p.y + 50);
-        数字.transform().setPosition({x, y, 0});
-        if (文字) {
-            文字->setText("-" + 通用(取整(伤害数值)));
-            文字->setColor(主题::色::伤害数字);
-        }
+    const std::string 文本 = (方式 == 1 ? "+" : "-") + 显示(取整(伤害数值));
+    // Way 0 draws its place as the game always did (two draws), way 1 draws nothing.
+    const float 横 = 方式 == 0 ? engine::Random::Range(0.0f, 1.0f) : 0.0f;
+    const float 纵 = 方式 == 0 ? engine::Random::Range(0.0f, 1.0f) : 0.0f;
+    if (文字) {
+        文字->setText(文本);
+        文字->setColor(方式 == 1 ? 主题::色::回复数字 : 主题::色::伤害数字);
     }
-    if (auto* 移动 = 数字.GetComponent<TxTshanghaixianshi>()) {
+    auto* 移动 = 数字.GetComponent<TxTshanghaixianshi>();
+    if (移动) {
         移动->速度 = 400;
         移动->消失时间 = 1;
     }
+    const engine::Rect& 范围 = 父组件 == 角色伤害文本父组件 ? 角色飘字范围 : 敌人飘字范围;
+    const engine::Vector2 大小{飘字位置::估计宽度(文本, 文字 ? 文字->fontSize() : 0), 数字.transform().size.y};
+    const float 上升 = 移动 ? 移动->速度 * 移动->消失时间 : 0;
+    const engine::Vector2 p = 飘字位置::起点(范围, 大小, 上升, 横, 纵);
+    数字.transform().localPosition = {p.x, p.y, 0};
 }
 
 void ZhanDou::战斗成功() {
@@ -336,7 +340,7 @@ void ZhanDou::战斗成功() {
 
     副本->英雄升级(战斗成功升级);
 
-    const std::string 魂力文本 = "获得魂力:<color=#401c44>" + 通用(v) + "</color>";
+    const std::string 魂力文本 = "获得魂力:<color=#401c44>" + 显示(v) + "</color>";
     if (!首领) {
         写(战斗成功文本, "战斗胜利！\n等级提升一级\n" + 魂力文本);
         return;
@@ -370,9 +374,9 @@ void ZhanDou::战斗失败() {
 void ZhanDou::更新UI() {
     auto 面板 = [](const 副本角色& F, engine::Text* 生命, engine::Text* 攻击, engine::Text* 防御, engine::Text* 攻速,
                  engine::Text* 治疗, engine::Text* 毒, engine::Slider* 血条) {
-        写(生命, 通用(取整(F.当前生命值)) + "/" + 通用(取整(F.最大生命值)));
-        写(攻击, "攻击力:" + 通用(取整(F.攻击力 * (1 + F.增加攻击力百分比))) + 绿字(通用(F.增加攻击力百分比 * 100)));
-        写(防御, "防御力:" + 通用(取整(F.防御力 * (1 + F.增加防御力百分比))) + 绿字(通用(F.增加防御力百分比 * 100)));
+        写(生命, 显示(取整(F.当前生命值)) + "/" + 显示(取整(F.最大生命值)));
+        写(攻击, "攻击力:" + 显示(取整(F.攻击力 * (1 + F.增加攻击力百分比))) + 绿字(通用(F.增加攻击力百分比 * 100)));
+        写(防御, "防御力:" + 显示(取整(F.防御力 * (1 + F.增加防御力百分比))) + 绿字(通用(F.增加防御力百分比 * 100)));
         写(攻速, "攻击速度:" + 数值格式::格式化(F.攻击间隔(), "#0.00") + 绿字(通用(F.增加攻击速度百分比 * 100)));
         写(治疗, "治疗加成:" + 通用(F.治疗加成));
         写(毒, 通用(F.毒层数));

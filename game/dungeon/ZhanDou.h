@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "game/dungeon/副本角色.h"
 
@@ -74,6 +75,13 @@ public:
     int 技能的选择次数 = 0;  ///< cards the player may still take
     std::vector<engine::GameObject*> 预制体数组;  ///< the victory page's cards
     engine::Image* 敌人图片 = nullptr;
+    engine::Image* 角色图片 = nullptr;       ///< the hero's picture
+    engine::Text* 敌人名字文本 = nullptr;    ///< the enemy's name (小怪, 精英 or 首领)
+    engine::Text* 角色名字文本 = nullptr;    ///< the hero's name
+    /// Where each side's floating numbers stay while they rise, in their parent's units (its picture and
+    /// the room above it, clear of the stat labels).
+    engine::Rect 敌人飘字范围{-200, -50, 400, 100};
+    engine::Rect 角色飘字范围{-200, -50, 400, 100};
     bool 战斗是否开启 = false;
 
     static ZhanDou* Instance() { return instance; }
@@ -93,7 +101,9 @@ public:
     void 回复生命值(副本角色& 传入角色, double 治疗量);
     /// Per-second tick: skills, treasures, then poison (enemy first, then hero).
     void 每秒技能调用();
-    /// A floating number at `伤害显示父组件` (way 0: red "-n" scattered around it; way 1: green "+n").
+    /// A floating number under `伤害显示父组件` (way 0: red "-n", two random draws choosing its place across
+    /// and up the side's area; way 1: green "+n" at the area's left, low), wholly inside the area while it
+    /// rises.
     void 伤害飘字(double 伤害数值, engine::RectTransform* 伤害显示父组件, int 方式);
     void 战斗成功();
     void 战斗失败();
@@ -125,6 +135,7 @@ public:
     /// The enemy's attack interval draw range and stats for the run counters (T = 总关卡数, B = 大关卡数).
     struct 敌人数值 {
         std::string 图片;
+        std::string 名字;  ///< as the battle page names it: 小怪, 精英, 首领
         int 最短攻速 = 0, 最长攻速 = 0;
         double 生命值 = 0, 攻击力 = 0, 防御力 = 0, 魂力 = 0;
         int 随机技能等级 = 0;

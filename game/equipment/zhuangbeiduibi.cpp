@@ -20,7 +20,7 @@ const ::装备* 物品(int 类型, int 下标) {
     return &(*l)[static_cast<std::size_t>(下标)];
 }
 
-std::string 数(double x) { return 数值格式::通用(x); }
+std::string 数(double x) { return 数值格式::显示(x); }
 
 }  // namespace
 

@@ -41,9 +41,9 @@ void chushouyongbing::OnDestroy() {
 
 void chushouyongbing::Update() {
     const 基础& 数据 = 全局数据::数据;
-    写(兽肉, 数值格式::通用(数据.兽肉));
-    写(潜力丹, 数值格式::通用(数据.潜力丹));
-    写(疾风丹, 数值格式::通用(数据.疾风丹));
+    写(兽肉, 数值格式::显示(数据.兽肉));
+    写(潜力丹, 数值格式::显示(数据.潜力丹));
+    写(疾风丹, 数值格式::显示(数据.疾风丹));
 }
 
 /// A position outside the roster would name no hero to price; it is refused with the same message a
@@ -56,7 +56,7 @@ void chushouyongbing::出售(int 角色下标) {
     设置输入(角色总览, false);
     if (出售界面) 出售界面->SetActive(true);
     const ::角色& 英雄 = 全局数据::数据.角色[static_cast<std::size_t>(角色下标)];
-    写(技能秘典, "+" + 数值格式::通用(退款(英雄.成长值)));
+    写(技能秘典, "+" + 数值格式::显示(退款(英雄.成长值)));
     写(英雄名称, 英雄.名字 + "（成长值 " + 数值格式::格式化(英雄.成长值, "#0.00") + "）");
     角色 = 角色下标;
 }

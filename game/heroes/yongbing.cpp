@@ -32,11 +32,12 @@ void yongbing::OnDestroy() {
 void yongbing::Update() {
     const 基础& 数据 = 全局数据::数据;
     using 数值格式::通用;
+    using 数值格式::显示;
     写(招募等级文本, "招募等级:" + 通用(数据.招募等级) + "(" + 通用(数据.通关最大关卡数) + ")");
-    const std::string 价 = 通用(价格(数据.招募等级));
+    const std::string 价 = 显示(价格(数据.招募等级));
     写(需要的兽肉, 价);
     写(兽肉1, 价);
-    写(兽肉, 通用(数据.兽肉));
+    写(兽肉, 显示(数据.兽肉));
 }
 
 void yongbing::英雄(int 购买) {

@@ -78,5 +78,5 @@ std::string shanghaijisuan::列表文本(const std::vector<::伤害计算>& 列�
 }
 
 std::string shanghaijisuan::列表行(const ::伤害计算& 条目) {
-    return 条目.名字 + "造成了:" + 数值格式::通用(条目.伤害) + "伤害\n";
+    return 条目.名字 + "造成了:" + 数值格式::显示(条目.伤害) + "伤害\n";
 }

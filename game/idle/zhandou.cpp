@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Resources.h"
@@ -28,6 +29,7 @@ namespace {
 
 using 数值格式::取整;
 using 数值格式::通用;
+using 数值格式::显示;
 
 /// The text of the stage dialog after clearing a stage; `新关卡` is the stage reached (below 50).
 std::string 过关文本(int 新关卡) {
@@ -43,10 +45,15 @@ std::string 过关文本(int 新关卡) {
 
 }  // namespace
 
+float zhandou::布局缩放() {
+    const float s = engine::CanvasScaler::scaleFor(engine::Screen::width(), engine::Screen::height(),
+                                                   {static_cast<float>(产品::参考宽度), static_cast<float>(产品::参考高度)});
+    return s > 0 ? 1 / s : 1.0f;
+}
+
 /// Stores the layout scales and the singleton and starts the team-size check (now, then every 0.5 s).
 void zhandou::Awake() {
-    高度缩放 = static_cast<float>(产品::参考高度) / static_cast<float>(engine::Screen::height());
-    宽度缩放 = static_cast<float>(产品::参考宽度) / static_cast<float>(engine::Screen::width());
+    高度缩放 = 宽度缩放 = 布局缩放();
     instance = this;
     InvokeRepeating(&zhandou::加成计算, 0, 0.5, "加成计算");
 }
@@ -58,6 +65,7 @@ void zhandou::OnDestroy() {
 /// Advances the tap cooldown, shows or hides the reincarnation button and rewrites the labels whose
 /// numbers changed.
 void zhandou::FixedUpdate() {
+    高度缩放 = 宽度缩放 = 布局缩放();  // the window may have been resized
     点击间隔 += 0.02f;
     const 基础& 数据 = 全局数据::数据;
 
@@ -69,8 +77,8 @@ void zhandou::FixedUpdate() {
     }
 
     // Each label is formatted only when the numbers it shows have changed.
-    if (标签值_.金币.变了(数据.金币)) 写(jinbibiaoqian, 数值格式::格式化(数据.金币, "f0"));
-    if (标签值_.钻石.变了(数据.钻石)) 写(钻石显示文本, 通用(数据.钻石));
+    if (标签值_.金币.变了(数据.金币)) 写(jinbibiaoqian, 数值格式::显示(数据.金币, "f0"));
+    if (标签值_.钻石.变了(数据.钻石)) 写(钻石显示文本, 显示(数据.钻石));
     if (标签值_.关卡.变了(数据.关卡)) 写(guankabiaoqian, "关卡: " + 通用(数据.关卡));
     if (标签值_.双倍时间.变了(数据.双倍时间))
         写(双倍收益文本, "双倍收益:" + 数值格式::格式化(数据.双倍时间, "0") + "秒");
@@ -79,7 +87,7 @@ void zhandou::FixedUpdate() {
     if (标签值_.BOSS减伤.变了(数据.BOSS减伤)) 写(BOSS减伤文本, "BOSS减伤:" + 通用(数据.BOSS减伤 * 100) + "%");
     if (标签值_.BOSS易伤.变了(数据.BOSS易伤)) 写(BOSS易伤文本, "BOSS易伤:" + 通用(数据.BOSS易伤));
     if (标签值_.血量.变了(数据.BOSS当前血量, 数据.BOSS最大血量))
-        写(血量显示, 通用(数据.BOSS当前血量) + " / " + 通用(数据.BOSS最大血量));
+        写(血量显示, 显示(数据.BOSS当前血量) + " / " + 显示(数据.BOSS最大血量));
     if (血量百分比)
         血量百分比->setValue(static_cast<float>(数据.BOSS当前血量) / static_cast<float>(数据.BOSS最大血量));
 }
@@ -135,7 +143,7 @@ void zhandou::Bosskouxue(int 数组下标, double kouxue) {
     }
 
     if (功能性提示* 提示 = 功能性提示::Instance())
-        提示->奖励提示(false, "恭喜过关", 过关文本(数据.关卡), 通用(兽肉), 通用(魂晶), 通用(钻石));
+        提示->奖励提示(false, "恭喜过关", 过关文本(数据.关卡), 通用(兽肉), 显示(魂晶), 显示(钻石));
     switch (数据.关卡) {
         case 5: 数据.英雄是否开放 = true; break;
         case 10: 数据.装备是否开放 = true; break;
@@ -238,8 +246,8 @@ void zhandou::轮回() {
     数据.混沌之气 = 0;
 
     if (功能性提示* 提示 = 功能性提示::Instance())
-        提示->奖励提示(false, "轮回成功", "恭喜你通过轮回\n并获得了以下资源", 通用(奖励.兽肉), 通用(奖励.魂晶),
-                       通用(奖励.钻石));
+        提示->奖励提示(false, "轮回成功", "恭喜你通过轮回\n并获得了以下资源", 显示(奖励.兽肉), 显示(奖励.魂晶),
+                       显示(奖励.钻石));
     shuaxingboss();
 }
 

@@ -41,12 +41,16 @@ public:
     engine::AudioSource* 剑击嗖的声音 = nullptr;  ///< played on every accepted tap
     engine::GameObject* 梦境副本 = nullptr;   ///< dream-dungeon entry page
     engine::GameObject* 礼包界面 = nullptr;   ///< gift-pack panel
-    float 高度缩放 = 1;   ///< 2340 / screen height in pixels, set on wake-up
-    float 宽度缩放 = 1;   ///< 1080 / screen width in pixels, set on wake-up
+    float 高度缩放 = 1;   ///< layout units per screen pixel (布局缩放), set on wake-up and every step
+    float 宽度缩放 = 1;   ///< the same along the width (the canvas scales both alike)
     float 点击间隔 = 0;   ///< seconds since the last accepted tap (single precision, +0.02 per step)
     engine::Animator* 角色受伤 = nullptr;     ///< boss hurt animation, parameter "shoushang"
 
     static zhandou* Instance() { return instance; }
+    /// Layout units per screen pixel as the canvas is scaled now (1 headless): an offset in layout units
+    /// divided by it is one in world pixels. Read at every use, so positions computed after the window
+    /// was resized fit the new size.
+    static float 布局缩放();
 
     void Awake() override;
     void OnDestroy() override;

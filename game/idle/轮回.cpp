@@ -30,8 +30,8 @@ void 轮回::轮回点击() {
                              "英雄各项属性恢复初始值\n英雄成长值,技能保留\n你的兽肉、魂晶、钻石将保留。\n"
                              "并且你额外获得以下物资。";
     if (功能性提示* 提示 = 功能性提示::Instance())
-        提示->奖励提示(true, "是否确定轮回？", 文本, 数值格式::通用(r.兽肉), 数值格式::通用(r.魂晶),
-                       数值格式::通用(r.钻石));
+        提示->奖励提示(true, "是否确定轮回？", 文本, 数值格式::显示(r.兽肉), 数值格式::显示(r.魂晶),
+                       数值格式::显示(r.钻石));
 }
 
 /// Bound to the dialog's confirm button. The confirmation is closed before the reincarnation runs, so

@@ -76,7 +76,7 @@ void 构建(engine::Scene& scene) {
 
     const 页签栏::页面们 pages = 页签栏::建页面(canvas);
     auto& nav = 页签栏::构建(canvas, pages);
-    设置面板::构建(canvas, *声音.音乐, *声音.音效);
+    设置面板::构建(canvas, *声音.音乐, *声音.音效, store);
     const 提示框::部件 提示 = 提示框::构建(canvas);
     auto& 时间 = 离线奖励面板::构建(scene, canvas);  // over the notice dialog: a return's summary shows above its last kill
 

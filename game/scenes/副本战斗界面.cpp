@@ -11,12 +11,15 @@
 #include "game/dungeon/ZhandouJiNeng.h"
 #include "game/idle/TxTshanghaixianshi.h"
 #include "game/scenes/控件.h"
+#include "game/scenes/美术资源.h"
 
 // Layout in reference units, offsets from the page's centre (the dungeon root, 1080 × 2340, y up):
-//   y  1080        title
-//   y   960..330   enemy: picture (tap target of the click treasure), its bars and stats
-//   y  -120..-560  hero: bars and stats; floating numbers over each side
-// The result pages cover the whole battle page.
+//   y  1090        title
+//   y  1040..60    enemy: picture (tap target of the click treasure) at 730 with the room above it for
+//                  its floating numbers, then "敌人", its name, bars and stats
+//   y    20..-960  hero: picture at -290 with its numbers' room, "英雄", its name, bars and stats
+// Each side's floating numbers stay inside its picture's band (520 units high, the page's width less
+// 40 a side), clear of every stat label. The result pages cover the whole battle page.
 namespace 副本战斗界面 {
 
 namespace {
@@ -27,33 +30,54 @@ namespace 色 = 主题::色;
 namespace 字号 = 主题::字号;
 
 
-/// One side of the panel: title, HP bar with its text, attack timer, stats and poison. `y` is the title's.
+/// Size of each side's picture; its numbers' band reaches from its bottom to 100 units above its top.
+constexpr engine::Vector2 图片大小{420, 420};
+constexpr engine::Rect 飘字范围{-500, -210, 1000, 520};
+
+/// One side of the panel: picture, title, name, HP bar with its text, attack timer, stats and poison.
+/// `y` is the picture's centre.
 void 一方(GameObject& page, ZhanDou& 战斗, bool 敌方, float y) {
     const std::string 前 = 敌方 ? "敌人" : "角色";
+    if (敌方) {  // the enemy's picture; a tap on it is the click treasure's attack
+        auto& 图 = 控件::色块(page, "敌人图片", {0, y, 0}, 图片大小, 色::白);
+        控件::接(战斗, &ZhanDou::敌人图片, &图);
+        图.gameObject().AddComponent<engine::Button>().onClick.AddListener([&战斗] { 战斗.点击攻击宝物(); });
+    } else {
+        auto& 图 = 控件::图标(page, "角色图片", {0, y, 0}, 图片大小, 美术资源::路径::英雄);
+        图.raycastTarget = false;
+        控件::接(战斗, &ZhanDou::角色图片, &图);
+    }
     控件::标签们(page, 战斗, {
-        {前 + "等级文本", {0, y, 0}, {600, 70}, {.字号 = 字号::中, .颜色 = 色::标题金},
+        {前 + "等级文本", {0, y - 280, 0}, {600, 70}, {.字号 = 字号::中, .颜色 = 色::标题金},
          敌方 ? &ZhanDou::敌人等级文本 : &ZhanDou::角色等级文本},
+        {前 + "名字文本", {0, y - 345, 0}, {800, 70}, {.字号 = 字号::大, .颜色 = 敌方 ? 色::警示 : 色::技能名},
+         敌方 ? &ZhanDou::敌人名字文本 : &ZhanDou::角色名字文本},
     });
     (敌方 ? 战斗.敌人等级文本 : 战斗.角色等级文本)->setText(敌方 ? "敌人" : "英雄");
-    auto& 血条 = 控件::显示条(page, 前 + "血条", {0, y - 80, 0}, {860, 56}, 色::血条);
+    auto& 血条 = 控件::显示条(page, 前 + "血条", {0, y - 425, 0}, {860, 56}, 色::血条);
     控件::接(战斗, 敌方 ? &ZhanDou::敌人血条 : &ZhanDou::角色血条, &血条);
     控件::标签们(血条.gameObject(), 战斗, {
         {前 + "生命文本", {}, {860, 56}, {.字号 = 字号::小}, 敌方 ? &ZhanDou::敌人生命文本 : &ZhanDou::角色生命文本},
     });
-    auto& 进度 = 控件::显示条(page, 前 + "攻击进度", {0, y - 140, 0}, {860, 22}, 色::滑轨填充);
+    auto& 进度 = 控件::显示条(page, 前 + "攻击进度", {0, y - 485, 0}, {860, 22}, 色::滑轨填充);
     控件::接(战斗, 敌方 ? &ZhanDou::敌人攻击进度 : &ZhanDou::角色攻击进度, &进度);
     constexpr 控件::文字 行{.字号 = 字号::小, .对齐 = 控件::左};
     控件::标签们(page, 战斗, {
-        {前 + "攻击力文本", {-215, y - 205, 0}, {430, 56}, 行, 敌方 ? &ZhanDou::敌人攻击力文本 : &ZhanDou::角色攻击力文本},
-        {前 + "防御力文本", {215, y - 205, 0}, {430, 56}, 行, 敌方 ? &ZhanDou::敌人防御力文本 : &ZhanDou::角色防御力文本},
-        {前 + "攻击速度文本", {-215, y - 265, 0}, {430, 56}, 行,
+        {前 + "攻击力文本", {-215, y - 550, 0}, {430, 56}, 行, 敌方 ? &ZhanDou::敌人攻击力文本 : &ZhanDou::角色攻击力文本},
+        {前 + "防御力文本", {215, y - 550, 0}, {430, 56}, 行, 敌方 ? &ZhanDou::敌人防御力文本 : &ZhanDou::角色防御力文本},
+        {前 + "攻击速度文本", {-215, y - 610, 0}, {430, 56}, 行,
          敌方 ? &ZhanDou::敌人攻击速度文本 : &ZhanDou::角色攻击速度文本},
-        {前 + "治疗加成文本", {215, y - 265, 0}, {430, 56}, 行,
+        {前 + "治疗加成文本", {215, y - 610, 0}, {430, 56}, 行,
          敌方 ? &ZhanDou::敌人治疗加成文本 : &ZhanDou::角色治疗加成文本},
     });
-    auto& 毒 = 控件::数值行(page, 前 + "毒层数文本", {0, y - 325, 0}, {300, 56}, "毒层数:", {.字号 = 字号::小, .对齐 = 控件::右},
+    auto& 毒 = 控件::数值行(page, 前 + "毒层数文本", {0, y - 670, 0}, {300, 56}, "毒层数:", {.字号 = 字号::小, .对齐 = 控件::右},
                             {.字号 = 字号::小, .颜色 = 色::开关开, .对齐 = 控件::左});
     控件::接(战斗, 敌方 ? &ZhanDou::敌人毒层数文本 : &ZhanDou::角色毒层数文本, &毒);
+
+    // The side's floating numbers rise over its picture.
+    auto& 父 = 控件::矩形(page, 前 + "伤害文本父组件", {0, y, 0}, {});
+    控件::接(战斗, 敌方 ? &ZhanDou::敌人伤害文本父组件 : &ZhanDou::角色伤害文本父组件, &父.transform());
+    (敌方 ? 战斗.敌人飘字范围 : 战斗.角色飘字范围) = 飘字范围;
 }
 
 /// The victory page: reward texts, the boss treasure, the cards in a scroll list, continue.
@@ -107,20 +131,14 @@ ZhanDou& 构建(GameObject& 根) {
     auto& 战斗 = page.AddComponent<ZhanDou>();
     控件::标签(page, "标题", {0, 1090, 0}, {800, 90}, "梦境战斗", {.字号 = 字号::标题, .颜色 = 色::标题金});
 
-    // The enemy's picture; a tap on it is the click treasure's attack.
-    auto& 图 = 控件::色块(page, "敌人图片", {0, 760, 0}, {400, 400}, 色::白);
-    控件::接(战斗, &ZhanDou::敌人图片, &图);
-    图.gameObject().AddComponent<engine::Button>().onClick.AddListener([&战斗] { 战斗.点击攻击宝物(); });
-    一方(page, 战斗, true, 500);
-    一方(page, 战斗, false, -160);
+    一方(page, 战斗, true, 730);
+    一方(page, 战斗, false, -290);
 
-    // Floating numbers rise from the middle of each side.
-    控件::接(战斗, &ZhanDou::敌人伤害文本父组件, &控件::矩形(page, "敌人伤害文本父组件", {0, 760, 0}, {}).transform());
-    控件::接(战斗, &ZhanDou::角色伤害文本父组件, &控件::矩形(page, "角色伤害文本父组件", {0, -650, 0}, {}).transform());
     控件::接(战斗, &ZhanDou::伤害文本预制体, engine::Template([](GameObject& 数字) {
                  数字.transform().size = {300, 80};
                  auto& t = 数字.AddComponent<engine::Text>();
                  t.setFontSize(字号::大);
+                 t.outline = 主题::飘字描边;
                  t.raycastTarget = false;
                  数字.AddComponent<TxTshanghaixianshi>();
              }));

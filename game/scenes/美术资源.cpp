@@ -129,6 +129,8 @@ const std::map<std::string, engine::IconStyle, std::less<>>& 固定图标() {
             {设置::音效关图标, {"speaker-off", 0x6E6E6E}},
             {设置::低损耗开图标, {"battery-25", 0xA5D6A7}},
             {设置::低损耗关图标, {"battery-100", 0x6E6E6E}},
+            {设置::数字显示开图标, {"two-coins", 0xFFD54F}},
+            {设置::数字显示关图标, {"two-coins", 0x6E6E6E}},
             // The dream dungeon: a node's picture is "fuben1/" + its event tag; the enemies of its
             // battles are "fuben1/敌人_" + the battle kind.
             {"fuben1/休息事件", {"campfire", 0xFFB74D}},

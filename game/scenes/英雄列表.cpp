@@ -132,17 +132,20 @@ shanghaijisuan& 构建伤害统计(GameObject& 父, float 按钮x, float 按钮y
     return 统计;
 }
 
-/// The spawner stands at the page's horizontal centre (the screen's), so the numbers spread across the
-/// whole width.
-shoushang& 构建伤害数字(GameObject& 父, float y) {
-    auto& 对象 = 控件::矩形(父, "shoushang", {0, y, 0}, {});
+/// The spawner stands at the area's centre; its numbers carry a dark outline so that they read over any
+/// boss.
+shoushang& 构建伤害数字(GameObject& 父, const engine::Rect& 区域) {
+    const engine::Vector3 中心{区域.x + 区域.width / 2, 区域.y + 区域.height / 2, 0};
+    auto& 对象 = 控件::矩形(父, "shoushang", 中心, {});
     auto& 批 = 对象.AddComponent<engine::NumberBatch>();
     批.cellSize = {400, 80};
     批.setFontSize(主题::字号::特大);
     批.setColor(色::金色);
+    批.outline = 主题::飘字描边;
     批.raycastTarget = false;  // numbers over the boss must not catch its taps
     auto& 数字 = 对象.AddComponent<shoushang>();
     控件::接(数字, &shoushang::数字批, &批);
+    数字.范围 = {-区域.width / 2, -区域.height / 2, 区域.width, 区域.height};
     return 数字;
 }
 

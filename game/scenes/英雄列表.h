@@ -2,6 +2,8 @@
 // with the upgrade panel they open, the damage statistics panel, and the spawner of floating numbers.
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <array>
 
 #include "game/scenes/升级面板.h"
@@ -35,8 +37,8 @@ struct 卡片列表 {
 /// and close button; `中心位置` is where the panel is shown (null: `父`).
 shanghaijisuan& 构建伤害统计(engine::GameObject& 父, float 按钮x, float 按钮y, engine::RectTransform* 中心位置);
 
-/// Builds, under `父` at `y` and at the screen's horizontal centre, the spawner of floating numbers
-/// with its template; the numbers are placed under `父`.
-shoushang& 构建伤害数字(engine::GameObject& 父, float y);
+/// Builds, under `父`, the spawner of floating numbers over `区域` (the boss's rectangle in `父`'s
+/// units): the numbers spread over it and stay inside it while they rise.
+shoushang& 构建伤害数字(engine::GameObject& 父, const engine::Rect& 区域);
 
 }  // namespace 英雄列表

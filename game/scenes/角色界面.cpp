@@ -35,6 +35,8 @@ namespace 字号 = 主题::字号;
 /// Length of the boss's hurt flash, seconds.
 constexpr float 受伤动画时长 = 0.3f;
 constexpr engine::Vector3 BOSS位置{0, 210, 0};
+/// The boss's picture and tap target; the floating numbers stay inside it, clear of the buttons beside it.
+constexpr engine::Vector2 BOSS大小{600, 600};
 
 }  // namespace
 
@@ -63,7 +65,7 @@ constexpr engine::Vector3 BOSS位置{0, 210, 0};
     控件::接(页面内容.AddComponent<双倍收益时长>(), &双倍收益时长::文本, &时长);
 
     // The boss picture, which the save store fills on loading; the tap target covers it, invisible.
-    auto& boss = 控件::矩形(页面内容, "BOSS", BOSS位置, {600, 600});
+    auto& boss = 控件::矩形(页面内容, "BOSS", BOSS位置, BOSS大小);
     auto& 图像 = boss.AddComponent<engine::Image>();
     图像.raycastTarget = false;
     if (输入.存档) 控件::接(*输入.存档, &savs::BOSS图像, &图像);
@@ -99,10 +101,10 @@ constexpr engine::Vector3 BOSS位置{0, 210, 0};
     }
 
     // The hero cards fill the lower part of the page; the statistics button sits left of the boss, the
-    // floating numbers rise from the boss's middle.
+    // floating numbers rise over the boss.
     部件 结果{&战斗, &点击区域.transform(), 英雄列表::构建(页面内容, -640, 860, &页面内容.transform())};
     英雄列表::构建伤害统计(页面内容, -420, 330, &页面内容.transform());
-    英雄列表::构建伤害数字(页面内容, BOSS位置.y);
+    英雄列表::构建伤害数字(页面内容, {BOSS位置.x - BOSS大小.x / 2, BOSS位置.y - BOSS大小.y / 2, BOSS大小.x, BOSS大小.y});
 
     // The dungeon screen (over the whole canvas) and the gift-pack panel (over every page) are the
     // scene's own.

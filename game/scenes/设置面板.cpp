@@ -10,14 +10,16 @@
 #include "engine/ui/Toggle.h"
 #include "game/scenes/控件.h"
 #include "game/shell/设置.h"
+#include "game/state/savs.h"
 
 // Layout in reference units. The settings button sits at (450, 1100) from the canvas centre, in the
 // pages' top strip. Inside the panel (900 × 1400, offsets from its centre, y up):
 //   y  610        title
-//   y  460, 310   music and sound-effect switches
-//   y  170, 60    their volume sliders
-//   y  -90        low-cost switch
-//   y -360        the list of keys
+//   y  480, 340   music and sound-effect switches
+//   y  210, 100   their volume sliders
+//   y  -30        low-cost switch
+//   y -170        number notation switch (on: 万 / 亿 / 万亿)
+//   y -365        the list of keys
 //   y -590        close
 namespace 设置面板 {
 
@@ -49,7 +51,7 @@ engine::Toggle& 开关行(engine::GameObject& panel, const std::string& name, fl
 
 }  // namespace
 
-设置& 构建(engine::GameObject& canvas, engine::AudioSource& music, engine::AudioSource& effects) {
+设置& 构建(engine::GameObject& canvas, engine::AudioSource& music, engine::AudioSource& effects, savs& 存档) {
     auto& open = 控件::按钮(canvas, "设置按钮", {450, 1100, 0}, {160, 100}, "设置", {.底色 = 色::设置按钮});
 
     auto& panel = 控件::色块(canvas, "设置", {6000, 0, 0}, {900, 1400}, 色::面板).gameObject();
@@ -58,15 +60,17 @@ engine::Toggle& 开关行(engine::GameObject& panel, const std::string& name, fl
     控件::接(s, &设置::canvas, &canvas.transform());
     控件::接(s, &设置::背景音乐, &music);
     控件::接(s, &设置::背景音效, &effects);
+    控件::接(s, &设置::存档, &存档);
     控件::标签(panel, "标题", {0, 610, 0}, {800, 100}, "设置", {.字号 = 字号::特大});
-    控件::接(s, &设置::背景音乐选中框, &开关行(panel, "背景音乐选中框", 460, "背景音乐", 设置::音乐开图标));
-    控件::接(s, &设置::背景音效选中框, &开关行(panel, "背景音效选中框", 310, "音效", 设置::音效开图标));
-    控件::接(s, &设置::背景音乐滑动条, &控件::滑动条(panel, "背景音乐滑动条", {150, 170, 0}, {500, 40}, "音乐音量"));
-    控件::接(s, &设置::背景音效滑动条, &控件::滑动条(panel, "背景音效滑动条", {150, 60, 0}, {500, 40}, "音效音量"));
-    控件::接(s, &设置::低损耗模式选中框, &开关行(panel, "低损耗模式选中框", -90, "低损耗模式", 设置::低损耗关图标));
+    控件::接(s, &设置::背景音乐选中框, &开关行(panel, "背景音乐选中框", 480, "背景音乐", 设置::音乐开图标));
+    控件::接(s, &设置::背景音效选中框, &开关行(panel, "背景音效选中框", 340, "音效", 设置::音效开图标));
+    控件::接(s, &设置::背景音乐滑动条, &控件::滑动条(panel, "背景音乐滑动条", {150, 210, 0}, {500, 40}, "音乐音量"));
+    控件::接(s, &设置::背景音效滑动条, &控件::滑动条(panel, "背景音效滑动条", {150, 100, 0}, {500, 40}, "音效音量"));
+    控件::接(s, &设置::低损耗模式选中框, &开关行(panel, "低损耗模式选中框", -30, "低损耗模式", 设置::低损耗关图标));
+    控件::接(s, &设置::数字显示选中框, &开关行(panel, "数字显示选中框", -170, "数字显示", 设置::数字显示关图标));
     s.背景音乐滑动条->onValueChanged.AddListener([&s](float) { s.背景音乐滑动条滑动(); });
     s.背景音效滑动条->onValueChanged.AddListener([&s](float) { s.背景音效滑动条滑动(); });
-    控件::标签(panel, "按键说明", {0, -340, 0}, {800, 240}, "键盘操作\n1–5 切换页面\n空格/回车 点击BOSS\nEsc 返回",
+    控件::标签(panel, "按键说明", {0, -365, 0}, {800, 200}, "键盘操作\n1–5 切换页面\n空格/回车 点击BOSS\nEsc 返回",
                {.字号 = 字号::注});
     // The icons' licence asks for their authors to be named where they are shown.
     控件::标签(panel, "图标署名", {0, -495, 0}, {860, 50}, "图标: game-icons.net 众作者, CC BY 3.0", {.字号 = 字号::注});

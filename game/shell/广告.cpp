@@ -147,8 +147,9 @@ void 广告::FixedUpdate() {
     if (广告描述) 广告描述->gameObject().SetActive(!说明奖励);
     if (奖励说明) 奖励说明->gameObject().SetActive(说明奖励);
     using 数值格式::通用;
+    using 数值格式::显示;
     for (const 购买& 项 : 购买表) 写(this->*项.价格文本, 通用(价格(项, 数据)));
-    写(拥有钻石文本, 通用(数据.钻石));
+    写(拥有钻石文本, 显示(数据.钻石));
     for (std::size_t i = 0; i < 购买表.size(); ++i) 写(今日次数文本[i], "今日已购" + 通用(数据.*购买表[i].今日次数) + "次");
 }
 

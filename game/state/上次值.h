@@ -1,7 +1,8 @@
 // The values a label was last written from. Labels that show numbers are refreshed on every fixed step,
 // but their values rarely change: a component keeps one 上次值 per label and formats the text only when
 // 变了 says so, so an idle step formats nothing. Doubles compare by their bits (the same bits always
-// give the same text; NaN equals itself, so it is not re-formatted every step either).
+// give the same text; NaN equals itself, so it is not re-formatted every step either). The notation
+// numbers are shown in counts as one of the values: a label is written again when the player changes it.
 #pragma once
 
 #include <cstring>
@@ -10,12 +11,18 @@
 #include <type_traits>
 #include <utility>
 
+#include "game/state/数值格式.h"
+
 template <class... T>
 class 上次值 {
 public:
-    /// True on the first call and whenever any value differs from the previous call's; remembers them.
+    /// True on the first call and whenever any value (or the notation) differs from the previous call's;
+    /// remembers them.
     bool 变了(const T&... 值) {
-        if (上次_ && 相同(*上次_, std::tuple<const T&...>(值...), std::index_sequence_for<T...>{})) return false;
+        const 数值格式::记数法 方式 = 数值格式::当前记数法();
+        if (上次_ && 方式 == 方式_ && 相同(*上次_, std::tuple<const T&...>(值...), std::index_sequence_for<T...>{}))
+            return false;
+        方式_ = 方式;
         上次_.emplace(值...);
         return true;
     }
@@ -36,4 +43,5 @@ private:
     }
 
     std::optional<std::tuple<T...>> 上次_;
+    数值格式::记数法 方式_ = 数值格式::记数法::原样;
 };

@@ -227,4 +227,7 @@ inline constexpr Color 底图{0.27f, 0.35f, 0.47f, 1};      ///< every other but
 
 }  // namespace 色
 
+/// The dark edge of floating numbers, so that they read over any boss or fighter picture.
+inline constexpr engine::Outline 飘字描边{{0, 0, 0, 0.9f}, 3};
+
 }  // namespace 主题

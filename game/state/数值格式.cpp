@@ -248,6 +248,41 @@ std::string 通用(float 数值) { return 通用形式(static_cast<double>(数�
 std::string 通用(std::int32_t 数值) { return std::to_string(数值); }
 std::string 通用(std::int64_t 数值) { return std::to_string(数值); }
 
+namespace {
+记数法 记数法_ = 记数法::原样;
+}  // namespace
+
+记数法 当前记数法() { return 记数法_; }
+void 设记数法(记数法 方式) { 记数法_ = 方式; }
+
+std::string 显示(double 数值) { return 记数法_ == 记数法::万亿 ? 万亿分组(数值) : 通用(数值); }
+std::string 显示(std::int32_t 数值) { return 记数法_ == 记数法::万亿 ? 万亿分组(数值) : 通用(数值); }
+std::string 显示(std::int64_t 数值) {
+    return 记数法_ == 记数法::万亿 ? 万亿分组(static_cast<double>(数值)) : 通用(数值);
+}
+std::string 显示(double 数值, std::string_view 格式) {
+    if (记数法_ == 记数法::万亿 && std::isfinite(数值) && std::fabs(数值) >= 1e4) return 万亿分组(数值);
+    return 格式化(数值, 格式);
+}
+
+std::string 万亿分组(double 数值) {
+    constexpr int 位数 = 5;
+    if (!std::isfinite(数值) || std::fabs(数值) < 1e4) return 通用(数值);
+    char buf[48];
+    char* o = buf;
+    const 有效数字 v = 取有效数字(数值, 位数);
+    if (v.指数 >= 16) return std::string(buf, 写通用(buf, 数值, 位数));
+    const int 单位 = v.指数 >= 12 ? 12 : v.指数 >= 8 ? 8 : 4;
+    const int 整数位 = v.指数 - 单位 + 1;
+    if (v.负) *o++ = '-';
+    for (int i = 0; i < 整数位; ++i) *o++ = i < v.位数 ? v.数字[i] : '0';
+    if (v.位数 > 整数位) {
+        *o++ = '.';
+        for (int i = 整数位; i < v.位数; ++i) *o++ = v.数字[i];
+    }
+    return std::string(buf, o) + (单位 == 12 ? "万亿" : 单位 == 8 ? "亿" : "万");
+}
+
 char* 写存档(char* 缓冲, double 数值) {
     // Whole numbers below 1e15 (gold, hit points, attack) are plain digits and ".0".
     if (数值 == std::trunc(数值) && std::fabs(数值) < 1e15) {

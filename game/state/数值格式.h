@@ -8,6 +8,10 @@
 //  - Fixed forms ("f0", "F3", "0", "0.00", "#0.00", "0.0000"): first rounded to 15 significant digits,
 //    then to the format's decimals with halves away from zero.
 //  - Rounding to 15 (or 7) significant digits is to the nearest, exact halves away from zero.
+//  - Shown form (values on screen where the general form is used): the general form, or, when the player
+//    chose the grouped notation, large values in 万 (10^4), 亿 (10^8) and 万亿 (10^12) units with five
+//    significant digits ("1388.6万亿"); below 10^4 it is the general form, from 10^16 the exponent form
+//    with five significant digits ("1.2346E+17"). Files, logs and reports always use the general form.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +28,24 @@ std::string 通用(float 数值);
 /// Plain decimal.
 std::string 通用(std::int32_t 数值);
 std::string 通用(std::int64_t 数值);
+
+/// How the screens show values: the game's own general form, or large values grouped in 万 / 亿 / 万亿.
+enum class 记数法 { 原样, 万亿 };
+/// The notation of the shown form (原样 until the player's setting is applied).
+记数法 当前记数法();
+void 设记数法(记数法 方式);
+/// A value as the screens show it: 通用 under 原样, 万亿分组 under 万亿.
+std::string 显示(double 数值);
+std::string 显示(std::int32_t 数值);
+std::string 显示(std::int64_t 数值);
+/// A value the screens show in a format of the game (格式化): so under 原样; under 万亿 a value from
+/// 10^4 up takes the grouped form instead.
+std::string 显示(double 数值, std::string_view 格式);
+/// The grouped form, whatever the setting: |value| below 10^4 in the general form; up to 10^16 five
+/// significant digits (halves away from zero, trailing zeros dropped) before 万, 亿 or 万亿, a value
+/// that rounds up to the next unit taking it ("10万" for 99999.5); from 10^16 the exponent form with five
+/// significant digits. Infinities and NaN as in the general form.
+std::string 万亿分组(double 数值);
 
 /// The form a double takes in the save file.
 std::string 存档(double 数值);

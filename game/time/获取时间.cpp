@@ -127,7 +127,7 @@ void 获取时间::结算(日期时间 现在) {
         K += g * 英雄.攻击力 - g * 英雄.攻击力 * 数据.伤害减免;
     }
     if (!(K > 0)) K = 0;  // no negative damage, and no NaN reaching the boss
-    传递的数据[0] = 数值格式::通用(数值格式::取整(K));
+    传递的数据[0] = 数值格式::显示(数值格式::取整(K));
 
     // Kills in a row while the damage exceeds the boss's hit points. The loop ends after a kill that
     // leaves K where it was (K − HP == K in doubles) or after 最多击杀 kills; the damage left then is
@@ -155,7 +155,7 @@ void 获取时间::结算(日期时间 现在) {
                                         &数据.仙品混沌之气, &数据.神品混沌之气, &数据.混沌之气};
     for (std::size_t i = 0; i < 阵.size(); ++i) {
         const std::int64_t 量 = static_cast<std::int64_t>(d / 阵[i].first) * 阵[i].second;
-        传递的数据[i + 1] = 数值格式::通用(量);
+        传递的数据[i + 1] = 数值格式::显示(量);
         *库存[i] += static_cast<double>(量);
     }
 

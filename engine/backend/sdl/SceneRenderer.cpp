@@ -7,9 +7,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Utf8.h"
 #include "engine/media/Animator.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -88,6 +91,17 @@ Box reach(float x, float y, float w, float h, float angle) {
     }
     return {static_cast<int>(std::floor(x)) - 1, static_cast<int>(std::floor(y)) - 1, static_cast<int>(std::ceil(x + w)) + 1,
             static_cast<int>(std::ceil(y + h)) + 1};
+}
+
+/// The eight directions a text's outline is drawn in, and the one place of the text itself.
+constexpr std::array<std::pair<float, float>, 8> kOutlineOffsets{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+constexpr std::array<std::pair<float, float>, 1> kNoOffset{{{0, 0}}};
+
+/// An outline's width in output pixels at scale `scale`: at least one pixel when it is drawn at all.
+float outlinePixels(const Outline& outline, float scale) {
+    if (outline.color.a <= 0 || outline.width <= 0) return 0;
+    return std::max(1.0f, std::round(outline.width * scale));
 }
 
 }  // namespace
@@ -189,6 +203,10 @@ void SceneRenderer::emitItem(Item item) {
         std::memcpy(&plate, item.plate, sizeof plate);
         mix(plate);
         mixf(item.platePad);
+        std::uint32_t outline;
+        std::memcpy(&outline, item.outline, sizeof outline);
+        mix(outline);
+        mixf(item.outlinePx);
     }
     if (item.kind == Item::Kind::Hole) mixf(item.hx), mixf(item.hy), mixf(item.hw), mixf(item.hh);
     if (item.numbers) {
@@ -341,6 +359,12 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
                 item.plate[3] = channel(plate.a * ctx.alpha);
                 item.platePad = text->platePadding * std::fabs(ctx.sy);
             }
+            if (const float d = outlinePixels(text->outline, std::fabs(ctx.sy)); d > 0) {
+                Color edge = text->outline.color.clamped();
+                item.outline[0] = channel(edge.r), item.outline[1] = channel(edge.g), item.outline[2] = channel(edge.b);
+                item.outline[3] = channel(edge.a * ctx.alpha);
+                item.outlinePx = d;
+            }
             item.anchor = static_cast<int>(text->alignment());
             item.x = x, item.y = y, item.w = w, item.h = h;
             item.clip = ctx.clip;
@@ -452,34 +476,49 @@ void SceneRenderer::drawNumbers(const Item& item) {
     const float cellW = batch.cellSize.x * std::fabs(item.w), cellH = batch.cellSize.y * std::fabs(item.h);
     const float u = 1.0f / static_cast<float>(atlas->width);
     const SDL_Color tint{item.r, item.g, item.b, item.a};
+    const Color edge = batch.outline.color.clamped();
+    const SDL_Color edgeTint{channel(edge.r), channel(edge.g), channel(edge.b), channel(edge.a * static_cast<float>(item.a) / 255)};
+    const float d = outlinePixels(batch.outline, std::fabs(item.h));
     std::vector<SDL_Vertex>& v = numberVertices_;
     std::vector<int>& index = numberIndices_;
     v.clear();
     index.clear();
+    auto quad = [&](float x, float y, float right, float bottom, float u0, float u1, SDL_Color c) {
+        const int first = static_cast<int>(v.size());
+        v.push_back({{x, y}, c, {u0, 0}});
+        v.push_back({{right, y}, c, {u1, 0}});
+        v.push_back({{right, bottom}, c, {u1, 1}});
+        v.push_back({{x, bottom}, c, {u0, 1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) index.push_back(first + k);
+    };
     for (const NumberBatch::Entry& e : batch.entries()) {
+        const std::string_view text = e.view();
         int textW = 0;
-        for (char c : e.view()) textW += atlas->glyphs[static_cast<unsigned char>(c)].w;
+        for (std::size_t i = 0; i < text.size();) textW += atlas->glyph(utf8::next(text, i)).w;
         // The cell's centre in output pixels; the text centred in it, on whole pixels as a label is.
         const float cx = item.x + e.position.x * item.w;
         const float cy = static_cast<float>(height_) - (item.y + e.position.y * item.h);
-        float x = static_cast<float>(std::lround(cx - cellW / 2 + (cellW - static_cast<float>(textW)) / 2));
+        const float x0 = static_cast<float>(std::lround(cx - cellW / 2 + (cellW - static_cast<float>(textW)) / 2));
         const float y = static_cast<float>(std::lround(cy - cellH / 2 + (cellH - static_cast<float>(atlas->height)) / 2));
-        if (x > static_cast<float>(width_) || x + static_cast<float>(textW) < 0 || y > static_cast<float>(height_) ||
-            y + static_cast<float>(atlas->height) < 0)
+        if (x0 - d > static_cast<float>(width_) || x0 + static_cast<float>(textW) + d < 0 || y - d > static_cast<float>(height_) ||
+            y + static_cast<float>(atlas->height) + d < 0)
             continue;
         const float bottom = y + static_cast<float>(atlas->height);
-        for (char c : e.view()) {
-            const TextCache::GlyphAtlas::Glyph& g = atlas->glyphs[static_cast<unsigned char>(c)];
-            if (g.w == 0) continue;
-            const float right = x + static_cast<float>(g.w);
-            const float u0 = static_cast<float>(g.x) * u, u1 = static_cast<float>(g.x + g.w) * u;
-            const int first = static_cast<int>(v.size());
-            v.push_back({{x, y}, tint, {u0, 0}});
-            v.push_back({{right, y}, tint, {u1, 0}});
-            v.push_back({{right, bottom}, tint, {u1, 1}});
-            v.push_back({{x, bottom}, tint, {u0, 1}});
-            for (int k : {0, 1, 2, 0, 2, 3}) index.push_back(first + k);
-            x = right;
+        // The outline first (the glyphs moved round the eight directions), then the glyphs over it.
+        for (int pass = d > 0 && edgeTint.a > 0 ? 0 : 1; pass < 2; ++pass) {
+            const std::span<const std::pair<float, float>> offsets =
+                pass == 0 ? std::span<const std::pair<float, float>>(kOutlineOffsets) : std::span<const std::pair<float, float>>(kNoOffset);
+            for (const auto& [ox, oy] : offsets) {
+                float x = x0;
+                for (std::size_t i = 0; i < text.size();) {
+                    const TextCache::GlyphAtlas::Glyph g = atlas->glyph(utf8::next(text, i));
+                    if (g.w == 0) continue;
+                    const float right = x + static_cast<float>(g.w);
+                    const float u0 = static_cast<float>(g.x) * u, u1 = static_cast<float>(g.x + g.w) * u;
+                    quad(x + ox * d, y + oy * d, right + ox * d, bottom + oy * d, u0, u1, pass == 0 ? edgeTint : tint);
+                    x = right;
+                }
+            }
         }
     }
     if (!v.empty())
@@ -526,7 +565,8 @@ void SceneRenderer::plan() {
                                                              : item.y + item.h - static_cast<float>(p.text.height);
                 int x0 = static_cast<int>(std::lround(tx)), y0 = static_cast<int>(std::lround(ty));
                 p.textAt = {x0, y0, x0 + p.text.width, y0 + p.text.height};
-                p.bounds = meet(p.textAt, limit);
+                const int edge = static_cast<int>(std::ceil(item.outlinePx));
+                p.bounds = meet({p.textAt.x0 - edge, p.textAt.y0 - edge, p.textAt.x1 + edge, p.textAt.y1 + edge}, limit);
                 if (item.plate[3] > 0) {
                     Box plate = meet(plateBox(p.textAt, item.platePad), limit);
                     p.bounds = {std::min(p.bounds.x0, plate.x0), std::min(p.bounds.y0, plate.y0), std::max(p.bounds.x1, plate.x1),
@@ -734,6 +774,15 @@ void SceneRenderer::draw() {
                     fillPieces(&plate, 1, item.plate[0], item.plate[1], item.plate[2], item.plate[3]);
                 }
                 SDL_Rect dst = rectOf(p.textAt);
+                if (item.outline[3] > 0) {  // the text moved round the eight directions, in the outline's colour
+                    SDL_SetTextureColorMod(p.text.texture, item.outline[0], item.outline[1], item.outline[2]);
+                    SDL_SetTextureAlphaMod(p.text.texture, item.outline[3]);
+                    const int d = static_cast<int>(item.outlinePx);
+                    for (const auto& [ox, oy] : kOutlineOffsets) {
+                        SDL_Rect moved{dst.x + static_cast<int>(ox) * d, dst.y + static_cast<int>(oy) * d, dst.w, dst.h};
+                        SDL_RenderCopy(renderer_, p.text.texture, nullptr, &moved);
+                    }
+                }
                 SDL_SetTextureColorMod(p.text.texture, item.r, item.g, item.b);
                 SDL_SetTextureAlphaMod(p.text.texture, item.a);
                 SDL_RenderCopy(renderer_, p.text.texture, nullptr, &dst);

@@ -108,6 +108,8 @@ private:
         int layer = 0;                     ///< Layer order; higher orders are drawn after lower ones
         std::uint8_t plate[4] = {0, 0, 0, 0};  ///< a text's plate colour
         float platePad = 0;                ///< its margin around the text, output pixels
+        std::uint8_t outline[4] = {0, 0, 0, 0};  ///< a text's outline colour
+        float outlinePx = 0;               ///< its width, output pixels
         const NumberBatch* numbers = nullptr;  ///< with x, y its object's world position and w, h its scale
     };
     struct ClipRect {

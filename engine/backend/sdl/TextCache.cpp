@@ -305,17 +305,22 @@ const TextCache::GlyphAtlas* TextCache::atlas(int pixelSize, std::string_view al
     GlyphAtlas& a = atlases_[pixelSize];
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
-    std::vector<std::pair<char, SDL_Surface*>> glyphs;
+    std::vector<std::pair<char32_t, SDL_Surface*>> glyphs;
     int total = 0;
-    for (char c : alphabet) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code == 0 || code >= a.glyphs.size() || a.glyphs[code].w > 0) continue;
-        const char one[2] = {c, 0};
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, one, SDL_Color{255, 255, 255, 255});
+    for (std::size_t i = 0; i < alphabet.size();) {
+        const std::size_t from = i;
+        const char32_t cp = utf8::next(alphabet, i);
+        if (cp == 0 || cp == utf8::kReplacement || a.glyph(cp).w > 0) continue;
+        const std::string one(alphabet.substr(from, i - from));
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, one.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) continue;
-        a.glyphs[code] = {total, s->w};
+        const GlyphAtlas::Glyph g{total, s->w};
+        if (cp < a.glyphs.size())
+            a.glyphs[cp] = g;
+        else
+            a.wide.emplace_back(cp, g);
         total += s->w + 1;  // a free column between glyphs keeps filtering from bleeding over
-        glyphs.emplace_back(c, s);
+        glyphs.emplace_back(cp, s);
     }
     const int height = TTF_FontHeight(f);
     if (total > 0 && height > 0) {
@@ -323,7 +328,7 @@ const TextCache::GlyphAtlas* TextCache::atlas(int pixelSize, std::string_view al
         if (sheet) {
             SDL_FillRect(sheet, nullptr, 0);
             for (auto& [c, s] : glyphs) {
-                SDL_Rect dst{a.glyphs[static_cast<unsigned char>(c)].x, 0, s->w, s->h};
+                SDL_Rect dst{a.glyph(c).x, 0, s->w, s->h};
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(s, nullptr, sheet, &dst);
             }

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/media/FontLocator.h"
 
@@ -80,8 +81,16 @@ public:
             int x = 0, w = 0;  ///< where the glyph starts in the texture and how far it advances
         };
         std::array<Glyph, 128> glyphs{};  ///< by ASCII code; w 0 for characters not in the atlas
+        std::vector<std::pair<char32_t, Glyph>> wide;  ///< the characters beyond ASCII
+        /// The glyph of `cp`; w 0 when it is not in the atlas.
+        Glyph glyph(char32_t cp) const {
+            if (cp < glyphs.size()) return glyphs[cp];
+            for (const auto& [c, g] : wide)
+                if (c == cp) return g;
+            return {};
+        }
     };
-    /// The atlas of the ASCII characters of `alphabet` at `pixelSize`; nullptr when it cannot be made.
+    /// The atlas of the characters of `alphabet` (UTF-8) at `pixelSize`; nullptr when it cannot be made.
     /// The first call for a size decides its characters.
     const GlyphAtlas* atlas(int pixelSize, std::string_view alphabet);
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Random.h"
 #include "engine/ui/NumberBatch.h"
 #include "game/idle/英雄夹具.h"
+#include "game/state/飘字位置.h"
 
 namespace {
 
@@ -34,34 +37,47 @@ TEST_F(shoushangTest, 单例) {
     EXPECT_EQ(shoushang::Instance(), nullptr);
 }
 
-// The x is drawn between 50 and 1030 across the 1080-unit width, placed relative to the spawner at the
-// width's centre; the y is the spawner's.
-TEST_F(shoushangTest, 数字取整显示在随机横坐标与自身高度) {
+// The text is the damage rounded (halves to even); the one draw places it across the area: 50 at the
+// left, 1030 at the right, with the number whole inside. Speed and lifetime are the caller's.
+TEST_F(shoushangTest, 数字取整显示且随机数决定横向位置) {
+    数字->范围 = {-300, -300, 600, 600};
     struct 例 {
         double 伤害;
         const char* 文本;
+        float 抽到;
     };
-    for (例 e : {例{2.5, "2"}, 例{3.5, "4"}, 例{0, "0"}, 例{1e15, "1E+15"}, 例{123456.49, "123456"}}) {
+    for (例 e : {例{2.5, "2", 50}, 例{3.5, "4", 1030}, 例{0, "0", 540}, 例{1e15, "1E+15", 50},
+                 例{123456.49, "123456", 1030}}) {
         批->clear();
-        Random::script({333});
+        Random::script({e.抽到});
         数字->伤害文本(200, 0.5f, e.伤害);
         ASSERT_EQ(条目().size(), 1u);
         EXPECT_EQ(条目()[0].view(), e.文本);
-        EXPECT_EQ(条目()[0].position.x + 540, 333);
-        EXPECT_EQ(条目()[0].position.y, 0);
+        const float 半宽 = 飘字位置::估计宽度(e.文本, 批->fontSize()) / 2;
+        const float 期望 = e.抽到 == 50 ? -300 + 半宽 : e.抽到 == 1030 ? 300 - 半宽 : 0;
+        EXPECT_NEAR(条目()[0].position.x, 期望, 0.01f) << e.文本;
         EXPECT_EQ(条目()[0].speed, 200);
         EXPECT_EQ(条目()[0].lifeMicros, 500000);
     }
 }
 
-TEST_F(shoushangTest, 横坐标在离屏幕两边五十以内) {
+// Over many hits every number lies wholly inside the area from its start to the end of its rise, and
+// quick hits do not share one line.
+TEST_F(shoushangTest, 数字散布在范围内且整段上升都不出界) {
+    数字->范围 = {-300, -300, 600, 600};
     Random::seed(11);
+    std::set<int> 高度;
     for (int i = 0; i < 300; ++i) {
-        数字->伤害文本(200, 0.5f, 1);
-        const float x = 条目().back().position.x + 540;
-        ASSERT_GE(x, 50);
-        ASSERT_LE(x, 1030);
+        数字->伤害文本(200, 0.5f, i % 2 ? 7 : 123456789);
+        const auto& e = 条目().back();
+        const float 半宽 = 飘字位置::估计宽度(e.view(), 批->fontSize()) / 2, 半高 = 批->cellSize.y / 2;
+        ASSERT_GE(e.position.x - 半宽, -300);
+        ASSERT_LE(e.position.x + 半宽, 300);
+        ASSERT_GE(e.position.y - 半高, -300);
+        ASSERT_LE(e.position.y + 半高 + 200 * 0.5f, 300) << "the top of its rise";
+        高度.insert(static_cast<int>(e.position.y / 20));
     }
+    EXPECT_GE(高度.size(), 15u) << "spread up the area in steps of 20 units";
 }
 
 // Lifetime counted from the first frame after the hit: still there after 0.48 s, gone at 0.5 s.

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/media/AudioSource.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/scenes/主场景夹具.h"
 #include "game/shell/声音.h"
 #include "game/state/全局数据.h"
+#include "game/state/数值格式.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -219,6 +223,64 @@ TEST_F(设置测试, 设置在重启后保留) {
     EXPECT_TRUE(开关("低损耗模式选中框").isOn());
     EXPECT_EQ(图标("背景音乐选中框"), "UI/setting_icon_sound_mute");
     EXPECT_EQ(滑动条("背景音效滑动条").value(), 0.25f);
+}
+
+}  // namespace
+
+namespace {
+
+// The notation switch: the shown numbers change at once, the choice is kept in the settings file beside
+// the save (replaced whole, no temporary left), the save itself never holds it, and a restart reads it.
+TEST_F(设置测试, 数字显示开关写设置文件并在重启后保留) {
+    struct 复原 {
+        ~复原() { 数值格式::设记数法(数值格式::记数法::原样); }
+    } 复原记数法;
+    启动();
+    全局数据::数据.金币 = 123456789012342000.0;
+    全局数据::数据.BOSS当前血量 = 全局数据::数据.BOSS最大血量 = 1.38859793379949E+15;
+    engine.fixedSteps(1);
+    auto 文本 = [&](const std::string& path) { return 组件<engine::Text>(path).text(); };
+    const std::string 金币 = "Canvas/角色界面/角色界面1/金币", 血量 = "Canvas/角色界面/角色界面1/血量百分比/血量显示";
+    EXPECT_EQ(文本(金币), "123456789012342000");
+    EXPECT_EQ(文本(血量), "1.38859793379949E+15 / 1.38859793379949E+15");
+    打开();
+    EXPECT_FALSE(开关("数字显示选中框").isOn());
+    EXPECT_EQ(图标("数字显示选中框"), 设置::数字显示关图标);
+
+    ASSERT_TRUE(点("Canvas/设置/数字显示选中框"));
+    engine.fixedSteps(1);
+    EXPECT_EQ(文本(金币), "1.2346E+17");
+    EXPECT_EQ(文本(血量), "1388.6万亿 / 1388.6万亿");
+    EXPECT_EQ(图标("数字显示选中框"), 设置::数字显示开图标);
+    EXPECT_EQ(test_support::readFile(dir.file("Settings.txt")), "数字显示=万亿\n");
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_TRUE(e.path().filename() == "Settings.txt" || e.path().filename().string().starts_with("Save.data"))
+            << e.path();
+    engine.fixedSteps(51);
+    重启();
+    EXPECT_EQ(test_support::readFile(dir.file("Save.data")).find("数字显示"), std::string::npos);
+    EXPECT_EQ(数值格式::当前记数法(), 数值格式::记数法::万亿);
+    打开();
+    EXPECT_TRUE(开关("数字显示选中框").isOn());
+
+    ASSERT_TRUE(点("Canvas/设置/数字显示选中框"));
+    engine.fixedSteps(1);
+    EXPECT_EQ(文本(金币), "123456789012342000");
+    EXPECT_EQ(test_support::readFile(dir.file("Settings.txt")), "数字显示=原样\n");
+
+    // A file that names no known notation gives the game's own forms.
+    test_support::writeFile(dir.file("Settings.txt"), "数字显示=罗马\n");
+    重启();
+    EXPECT_EQ(数值格式::当前记数法(), 数值格式::记数法::原样);
+}
+
+TEST(设置文件, 读出记数法) {
+    EXPECT_EQ(设置::读记数法("数字显示=万亿\n"), 数值格式::记数法::万亿);
+    EXPECT_EQ(设置::读记数法("其他=1\r\n数字显示=万亿\r\n"), 数值格式::记数法::万亿);
+    EXPECT_EQ(设置::读记数法("数字显示=原样\n"), 数值格式::记数法::原样);
+    EXPECT_EQ(设置::读记数法(""), 数值格式::记数法::原样);
+    EXPECT_EQ(设置::读记数法(设置::记数法文本(数值格式::记数法::万亿)), 数值格式::记数法::万亿);
+    EXPECT_EQ(设置::设置文件("/d/guaji/Save.data"), "/d/guaji/Settings.txt");
 }
 
 }  // namespace
