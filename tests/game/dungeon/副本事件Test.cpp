@@ -16,52 +16,18 @@ using test_support::副本夹具;
 class 副本事件Test : public 副本夹具 {
 protected:
     副本事件Test() {
-        auto 按钮 = [](engine::GameObject& 页, const char* 名) {
-            auto& o = 页.createChild(名);
-            o.createChild("Text").AddComponent<engine::Text>();
-            o.createChild("文字").AddComponent<engine::Text>();
-            return &o.AddComponent<engine::Button>();
-        };
-        auto 标签 = [](engine::GameObject& o, const char* 名) { return &o.createChild(名).AddComponent<engine::Text>(); };
-
-        auto& 随机页 = 根->createChild("随机");
-        随机 = &随机页.AddComponent<SuiJi>();
-        随机->随机事件一按钮 = 按钮(随机页, "选项一");
-        随机->随机事件二按钮 = 按钮(随机页, "选项二");
-        随机->触发事件 = 标签(随机页, "结果");
-        副本->随机事件 = &随机页;
-
-        auto& 休息页 = 根->createChild("休息");
-        休息 = &休息页.AddComponent<XiuXI>();
-        休息->触发事件 = 标签(休息页, "结果");
-        休息->恢复生命值按钮 = 按钮(休息页, "恢复");
-        休息->增加攻击力按钮 = 按钮(休息页, "攻击");
-        休息->增加生命值按钮 = 按钮(休息页, "生命");
-        休息->增加防御力按钮 = 按钮(休息页, "防御");
-        副本->休息事件 = &休息页;
-
-        auto& 商店页 = 根->createChild("商店");
-        商店 = &商店页.AddComponent<ShanDian>();
-        auto 卡 = [&](const char* 名, std::initializer_list<const char*> 子) {
-            auto& o = 商店页.createChild(名);
-            for (const char* c : 子) o.createChild(c).AddComponent<engine::Text>();
-            return &o;
-        };
-        商店->出售技能一 = 卡("技能一", {"技能名字", "技能价格"});
-        商店->额外出售技能四 = 卡("额外技能四", {"技能名字", "技能价格"});
-        商店->神秘礼包 = 卡("礼包", {"礼包名字", "礼包价格"});
-        商店->额外神秘礼包 = 卡("额外礼包", {"礼包名字", "礼包价格"});
-        商店->增加攻击速度物体 = 卡("减间隔", {"价格"});
-        商店->减少攻击速度物体 = 卡("加间隔", {"价格"});
-        商店->商品说明文本 = 标签(商店页, "说明");
-        商店->魂力文本 = 标签(商店页, "魂力");
-        商店->购买按钮 = 按钮(商店页, "购买");
-        副本->商店事件 = &商店页;
-
+        随机 = 找<SuiJi>(*根);
+        休息 = 找<XiuXI>(*根);
+        商店 = 找<ShanDian>(*根);
+        for (engine::GameObject* 页 : {副本->随机事件, 副本->休息事件, 副本->商店事件}) 页->SetActive(true);
         engine::Random::script({1, 1, 1});  // the random page draws its options once when it starts
         engine.frames(1);
         engine::Random::clearScript();
         进入();
+    }
+    /// A skill card of the victory page's own template.
+    ZhandouJiNeng* 新卡() {
+        return scene->instantiate(战斗->技能预制体, 根, "卡").GetComponent<ZhandouJiNeng>();
     }
     static std::string 文本(engine::Text* t) { return t->text(); }
     static std::string 子文本(engine::GameObject* o, const char* 名) { return o->find(名)->GetComponent<engine::Text>()->text(); }
@@ -79,14 +45,10 @@ TEST_F(副本事件Test, CardsRaiseSkillsUntilTheChoicesAreUsed) {
     战斗->技能的选择次数 = 3;
     std::vector<ZhandouJiNeng*> 卡;
     for (int i = 0; i < 9; ++i) {
-        auto& o = 根->createChild("卡");
-        auto& c = o.AddComponent<ZhandouJiNeng>();
-        c.技能类型 = 1;
-        c.技能下标 = i < 2 ? 1 : 0;
-        c.技能名文本 = &o.createChild("名").AddComponent<engine::Text>();
-        c.技能说明文本 = &o.createChild("说明").AddComponent<engine::Text>();
-        c.选择按钮 = &o.AddComponent<engine::Button>();
-        卡.push_back(&c);
+        auto* c = 新卡();
+        c->技能类型 = 1;
+        c->技能下标 = i < 2 ? 1 : 0;
+        卡.push_back(c);
     }
     engine.frames(1);  // the cards fill their labels when they start
     EXPECT_EQ(文本(卡[0]->技能名文本), "吐纳术");
@@ -106,8 +68,7 @@ TEST_F(副本事件Test, CardsRaiseSkillsUntilTheChoicesAreUsed) {
 
 TEST_F(副本事件Test, ACardOfAnUnknownKindStillUsesAChoice) {
     战斗->技能的选择次数 = 1;
-    auto& o = 根->createChild("卡");
-    auto& 卡 = o.AddComponent<ZhandouJiNeng>();
+    auto& 卡 = *新卡();
     卡.技能类型 = 7;
     卡.选择技能();
     EXPECT_EQ(战斗->技能的选择次数, 0);
