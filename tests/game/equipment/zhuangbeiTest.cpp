@@ -16,6 +16,8 @@
 #include "game/state/TXTwenben.h"
 #include "game/state/全局数据.h"
 #include "game/state/装备.h"
+#include "game/scenes/装备界面.h"
+#include "game/scenes/提示行.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -28,16 +30,10 @@ protected:
         全局数据::数据 = 基础{};
         全局数据::数据.宝箱等级 = 1;
         全局数据::数据.通关最大关卡数 = 1;
-        auto& 提示 = scene->createObject("提示");
-        提示行 = &提示.AddComponent<TXTwenben>();
-        提示行->文本 = &提示.createChild("文本").AddComponent<engine::Text>();
-        auto& 新 = scene->createObject("zhuangbeixianshi");
-        新.transform().localPosition = {-3460, 1170, 0};
-        新装备 = &新.AddComponent<zhuangbeixianshi>();
-        新装备->装备名称 = &新.createChild("装备名称").AddComponent<engine::Text>();
-        auto& 中心 = scene->createObject("中心");
-        中心.transform().localPosition = {540, 1170, 0};
-        新装备->中心位置 = &中心.transform();
+        auto& 画布 = scene->createObject("Canvas");
+        画布.transform().localPosition = {540, 1170, 0};
+        提示行 = &提示行::构建(画布);
+        新装备 = 装备界面::构建卡片(画布.createChild("装备界面")).新装备;
         卡 = &scene->createObject("0").AddComponent<zhuangbei>();
     }
     ~宝箱() override {
@@ -381,8 +377,8 @@ TEST_F(宝箱, 最后醒来的卡片是实例且无卡片时宝箱方法仍可�
     engine.frames(1);
     EXPECT_EQ(zhuangbei::Instance(), nullptr);
     // Without the prompt line and the new-item card a chest still opens (and a refusal says nothing).
-    scene->find("提示")->Destroy();
-    scene->find("zhuangbeixianshi")->Destroy();
+    提示行->gameObject().Destroy();
+    新装备->gameObject().Destroy();
     engine.frames(1);
     全局数据::数据.魂晶 = 10;
     卡->选择得宝箱(0);

@@ -12,6 +12,7 @@
 #include "game/scenes/升级面板.h"
 #include "game/state/TXTwenben.h"
 #include "game/state/选中的角色.h"
+#include "game/scenes/提示行.h"
 
 namespace test_support {
 
@@ -21,9 +22,7 @@ protected:
         auto& c = scene->createObject("canvas");
         c.transform().localPosition = {540, 1170, 0};
         canvas = &c;
-        auto& p = scene->createObject("提示");
-        prompt = &p.AddComponent<TXTwenben>();
-        prompt->文本 = &p.createChild("文本").AddComponent<engine::Text>();
+        prompt = &提示行::构建(c);
         面板 = 升级面板::构建(c, c.transform());
         s = 面板.组件;
     }

@@ -16,6 +16,7 @@
 #include "game/idle/英雄夹具.h"
 #include "game/scenes/英雄界面.h"
 #include "game/state/TXTwenben.h"
+#include "game/scenes/提示行.h"
 
 namespace test_support {
 
@@ -32,9 +33,7 @@ protected:
             卡.出售按钮 = &卡.出售->gameObject();
         }
         页面 = &c.createChild("英雄界面").createChild("英雄界面1");
-        auto& p = c.createChild("提示");
-        prompt = &p.AddComponent<TXTwenben>();
-        prompt->文本 = &p.createChild("文本").AddComponent<engine::Text>();
+        prompt = &提示行::构建(c);
         组件 = 英雄界面::构建(*页面, c, 总览);
         engine.frames(1);
     }
