@@ -2,8 +2,8 @@
 // backend and runs the first scene (the loading scene in a window, the main scene headless; see
 // startsInLoadingScene).
 //
-// Exit status: 0 after a normal run, 1 when the window cannot be opened, 2 for a bad option (nothing is
-// touched), 3 when a script fails (unreadable, a bad line, a missing object, a failed screenshot) or
+// Exit status: 0 after a normal run, 1 when the window cannot be opened or another copy of the game
+// plays on the same data folder (nothing is touched), 2 for a bad option (nothing is touched), 3 when a script fails (unreadable, a bad line, a missing object, a failed screenshot) or
 // the --screenshot at the end cannot be saved.
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,8 @@
 #include "Platform.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FolderLock.h"
+#include "engine/core/PosixFileSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpGet.h"
@@ -27,6 +29,7 @@
 #include "game/idle/战况报告.h"
 #include "game/idle/自动点击.h"
 #include "game/scenes/场景注册.h"
+#include "game/startup/文件夹占用.h"
 #include "game/shell/声音.h"
 #include "game/state/savs.h"
 #include "game/state/产品.h"
@@ -35,6 +38,7 @@
 namespace {
 
 constexpr int kWindowFailed = 1;
+constexpr int kFolderInUse = 1;
 constexpr int kBadOption = 2;
 constexpr int kScriptFailed = 3;
 
@@ -126,6 +130,27 @@ int main(int argc, char** argv) {
 
     // Listing the objects needs no window.
     Platform platform(options->headless || options->listObjects, options->windowWidth, options->windowHeight);
+    // One game per data folder: a second copy would save over the first one's progress. Listing the screen
+    // and the in-memory dungeon runs write nothing and may run beside a game.
+    engine::PosixFileSystem files;
+    std::optional<engine::FolderLock> folderLock;
+    if (!savs::只读) {
+        const std::string folder = engine::Application::chosenDataPath();
+        if (auto made = files.createDirectories(folder); !made.ok()) {
+            say("无法创建存档目录: " + made.message);
+            return kBadOption;
+        }
+        folderLock.emplace(files, folder + "/" + savs::锁文件名);
+        if (folderLock->busy()) {
+            文件夹占用::消息 = "游戏已在运行，数据文件夹被占用：" + folder;
+            say(文件夹占用::消息);
+            // A window says it in the window (its own scene, nothing of the game) until it is closed.
+            if (platform.headless()) return kFolderInUse;
+        } else if (!folderLock->held()) {
+            say("存档目录 " + folder + " 不可用: " + folderLock->result().message);
+            return kBadOption;
+        }
+    }
     auto backend = platform.makeBackend(error);
     if (!backend) {
         say(error + "\n(没有显示器时可以用 --headless 无窗口运行)");
@@ -141,7 +166,8 @@ int main(int argc, char** argv) {
     // on the silent device before the output came are not heard.
     auto 放音乐 = [&engine] { 声音::放音乐(engine); };
     std::future<void> 声音输出, 音乐;
-    if (!platform.headless() && !options->listObjects)
+    const bool 占用 = folderLock && folderLock->busy();
+    if (!platform.headless() && !options->listObjects && !占用)
         engine.post([&engine, &platform, &声音输出, &音乐, 放音乐] {
             engine.post([&engine, &platform, &声音输出, &音乐, 放音乐] {
                 声音输出 = platform.installAudio(engine, 放音乐);
@@ -159,7 +185,9 @@ int main(int argc, char** argv) {
         if (options->report > 0) scene.createObject("战况报告").AddComponent<战况报告>(options->report, std::cout);
     });
     engine::Scene* scene =
-        engine.scenes().loadScene(startsInLoadingScene(*options) ? 场景注册::载入场景 : 场景注册::主场景);
+        engine.scenes().loadScene(占用                             ? 场景注册::占用场景
+                                  : startsInLoadingScene(*options) ? 场景注册::载入场景
+                                                                   : 场景注册::主场景);
 
     int status = 0;
     if (options->listObjects) {
@@ -186,5 +214,5 @@ int main(int argc, char** argv) {
     // Sources stop while the mixer still exists; the mixer closes before the window's SDL goes.
     engine.scenes().unloadAll();
     platform.releaseAudio();
-    return status;
+    return 占用 && status == 0 ? kFolderInUse : status;
 }

@@ -23,6 +23,11 @@ public:
     /// Saves the frame last drawn as a PNG file. False with a reason when this backend draws nothing
     /// or the file cannot be written.
     virtual bool saveScreenshot(const std::string& path, std::string& error) = 0;
+    /// Puts `text` (UTF-8) on the clipboard: the system's for a window, one of its own in memory headless.
+    /// False with a reason when the system refuses it.
+    virtual bool setClipboardText(const std::string& text, std::string& error) = 0;
+    /// The clipboard's text (empty when it holds none).
+    virtual std::string clipboardText() = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,10 @@ public:
     virtual IoResult listDirectory(const std::string& directory, std::vector<std::string>& names) = 0;
     /// Creates the folder and any missing parents; success when it already exists.
     virtual IoResult createDirectories(const std::string& directory) = 0;
+    /// Opens (creating it when missing) the file `path` and takes an exclusive advisory lock on it without
+    /// waiting. The lock lasts until `handle` is closed or the process ends in any way, a kill included.
+    /// EWOULDBLOCK when another open file holds the lock, in this process or another.
+    virtual IoResult lockExclusive(const std::string& path, Handle& handle) = 0;
 
     /// The folder part of `path` ("." when it has none, "/" for files in the root).
     static std::string directoryOf(const std::string& path);

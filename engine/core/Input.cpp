@@ -17,6 +17,8 @@ void Input::reset() {
     down_.fill(false);
     held_.fill(false);
     pointerHandler_ = nullptr;
+    typed_.clear();
+    editingNow_ = editingBefore_ = false;
 }
 
 }  // namespace engine

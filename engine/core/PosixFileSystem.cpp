@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,6 +171,24 @@ IoResult PosixFileSystem::createDirectories(const std::string& directory) {
     struct stat info {};
     if (::stat(directory.c_str(), &info) != 0) return IoResult::failure(errno, "create folder " + directory);
     if (!S_ISDIR(info.st_mode)) return IoResult::failure(ENOTDIR, "create folder " + directory);
+    return IoResult::success();
+}
+
+IoResult PosixFileSystem::lockExclusive(const std::string& path, Handle& handle) {
+    // flock, not fcntl: its lock belongs to this open file, so closing another descriptor of the same file
+    // elsewhere in the process does not drop it; the descriptor is not inherited by children.
+    const int fd = openRetrying(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY, 0644);
+    if (fd < 0) return IoResult::failure(errno, "open " + path);
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int error = errno == EAGAIN ? EWOULDBLOCK : errno;
+        ::close(fd);
+        return IoResult::failure(error, "lock " + path);
+    }
+    handle = fd;
     return IoResult::success();
 }
 

@@ -20,6 +20,7 @@ public:
     IoResult remove(const std::string& path) override;
     IoResult listDirectory(const std::string& directory, std::vector<std::string>& names) override;
     IoResult createDirectories(const std::string& directory) override;
+    IoResult lockExclusive(const std::string& path, Handle& handle) override;
 };
 
 }  // namespace engine

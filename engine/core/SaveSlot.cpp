@@ -143,7 +143,11 @@ IoResult SaveSlot::keepPreviousAsBackup() {
         const IoResult linked = fs_.link(path_, second);
         if (linked.ok()) {
             const IoResult renamed = fs_.rename(second, backupPath_);
-            return renamed.ok() ? renamed : removing(fs_, second, renamed);
+            if (!renamed.ok()) return removing(fs_, second, renamed);
+            // When the backup already was this very file (another name of the save), the rename did
+            // nothing and the second name is still there (should this fail, the next start removes it).
+            fs_.remove(second);
+            return renamed;
         }
         // The save is gone (its folder was removed and made again) or the storage has no links.
         if (linked.error == ENOENT) saveHoldsLastGood_ = false;

@@ -70,6 +70,8 @@ std::optional<KeyCode> keyNamed(std::string_view name) {
     if (name == "5") return KeyCode::Alpha5;
     if (name == "space") return KeyCode::Space;
     if (name == "return") return KeyCode::Return;
+    if (name == "backspace") return KeyCode::Backspace;
+    if (name == "paste") return KeyCode::Paste;
     return std::nullopt;
 }
 
@@ -130,9 +132,17 @@ std::string parseCommand(std::string_view word, std::string_view rest, Script::C
     if (word == "key") {
         c.kind = Kind::Key;
         auto key = keyNamed(rest);
-        if (!key) return "未知按键 \"" + std::string(rest) + "\" (可用: back 1 2 3 4 5 space return)";
+        if (!key) return "未知按键 \"" + std::string(rest) + "\" (可用: back 1 2 3 4 5 space return backspace paste)";
         c.key = *key;
         return {};
+    }
+    if (word == "type") {
+        c.kind = Kind::Type;
+        return text("type 文字");
+    }
+    if (word == "paste") {
+        c.kind = Kind::Paste;
+        return text("paste 文字");
     }
     if (word == "print") {
         c.kind = Kind::Print;
@@ -146,7 +156,7 @@ std::string parseCommand(std::string_view word, std::string_view rest, Script::C
         c.kind = Kind::Quit;
         return none("quit");
     }
-    return "未知命令 \"" + std::string(word) + "\" (可用: wait click tap drag key print screenshot quit)";
+    return "未知命令 \"" + std::string(word) + "\" (可用: wait click tap drag key type paste print screenshot quit)";
 }
 
 }  // namespace
@@ -302,6 +312,19 @@ ScriptRunner::Outcome ScriptRunner::run(const Script::Command& c) {
             Input::pressKey(c.key);
             release_ = c.key;
             return Outcome::EndTurn;
+        case Kind::Type:
+            Input::typeText(c.argument);
+            return Outcome::EndTurn;
+        case Kind::Paste: {
+            std::string why;
+            if (!engine_->backend().setClipboardText(c.argument, why)) {
+                fail(c, "无法放入剪贴板: " + why);
+                return Outcome::Stop;
+            }
+            Input::pressKey(KeyCode::Paste);
+            release_ = KeyCode::Paste;
+            return Outcome::EndTurn;
+        }
         case Kind::Print: {
             GameObject* object = resolve(c);
             if (!object) return Outcome::Stop;

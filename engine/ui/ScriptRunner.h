@@ -10,7 +10,11 @@
 //   tap X Y             a pointer press and release at X Y in reference units (the product's reference
 //                       layout size, origin at the bottom left, y up), through the scene's EventSystem
 //   drag X1 Y1 X2 Y2    a press at the first point, a move to the second and a release there
-//   key NAME            presses a key and releases it on the next frame: back, 1 … 5, space, return
+//   key NAME            presses a key and releases it on the next frame: back, 1 … 5, space, return,
+//                       backspace, paste (Ctrl+V: the clipboard's text into the text field shown)
+//   type TEXT           TEXT (the rest of the line) arrives as typed text, as from the keyboard
+//   paste TEXT          puts TEXT on the clipboard (Backend::setClipboardText; the system's in a window)
+//                       and presses Ctrl+V
 //   print PATH          writes SceneLister::describe of the object (its own Text, else the first Text
 //                       below it) as one line to the output
 //   screenshot FILE     Backend::saveScreenshot of the current frame; a failure is an error
@@ -19,7 +23,7 @@
 //
 // Timing: the runner takes its turn at the start of each frame (a main-thread task, after that frame's
 // fixed steps, before Update). In a turn lines run one after another; `print` and `screenshot` go
-// straight on, `click`, `tap`, `drag` and `key` end the turn so the game gets a frame to react before
+// straight on, `click`, `tap`, `drag`, `key`, `type` and `paste` end the turn so the game gets a frame to react before
 // the next line, and `wait` ends it until enough game time has passed. With the headless backend a
 // frame is exactly one fixed step, so `wait 1` lasts exactly 50 steps.
 //
@@ -49,7 +53,7 @@ class GameObject;
 /// A parsed script.
 struct Script {
     struct Command {
-        enum class Kind { Wait, Click, Tap, Drag, Key, Print, Screenshot, Quit };
+        enum class Kind { Wait, Click, Tap, Drag, Key, Type, Paste, Print, Screenshot, Quit };
         Kind kind = Kind::Wait;
         int line = 0;                    ///< 1-based line number in the file
         std::string source;              ///< the line as written, trimmed

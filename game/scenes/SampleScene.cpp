@@ -9,6 +9,8 @@
 #include "game/idle/zhandou.h"
 #include "game/scenes/控件.h"
 #include "game/scenes/梦境副本界面.h"
+#include "game/scenes/存档面板.h"
+#include "game/shell/设置.h"
 #include "game/scenes/提示框.h"
 #include "game/scenes/提示行.h"
 #include "game/scenes/新手引导.h"
@@ -76,7 +78,7 @@ void 构建(engine::Scene& scene) {
 
     const 页签栏::页面们 pages = 页签栏::建页面(canvas);
     auto& nav = 页签栏::构建(canvas, pages);
-    设置面板::构建(canvas, *声音.音乐, *声音.音效, store);
+    存档面板::构建(canvas, 设置面板::构建(canvas, *声音.音乐, *声音.音效, store).gameObject(), store);
     const 提示框::部件 提示 = 提示框::构建(canvas);
     auto& 时间 = 离线奖励面板::构建(scene, canvas);  // over the notice dialog: a return's summary shows above its last kill
 

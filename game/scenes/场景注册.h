@@ -10,6 +10,9 @@ inline constexpr const char* 主场景 = "SampleScene";
 /// The loading scene: the announcement and the enter button; it loads the main scene in the background.
 inline constexpr const char* 载入场景 = "载入场景";
 
+/// What a window shows instead of the game when another copy plays on its data folder.
+inline constexpr const char* 占用场景 = "数据文件夹被占用";
+
 void 注册全部(engine::SceneManager& scenes);
 
 }  // namespace 场景注册

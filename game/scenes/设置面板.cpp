@@ -13,14 +13,16 @@
 #include "game/state/savs.h"
 
 // Layout in reference units. The settings button sits at (450, 1100) from the canvas centre, in the
-// pages' top strip. Inside the panel (900 × 1400, offsets from its centre, y up):
+// pages' top strip. Inside the panel (900 × 1600, offsets from its centre, y up):
 //   y  610        title
 //   y  480, 340   music and sound-effect switches
 //   y  210, 100   their volume sliders
 //   y  -30        low-cost switch
 //   y -170        number notation switch (on: 万 / 亿 / 万亿)
-//   y -365        the list of keys
-//   y -590        close
+//   y -300        the save's buttons (restore, export, import; game/scenes/存档面板)
+//   y -460        the list of keys
+//   y -600        the icons' attribution
+//   y -690        close
 namespace 设置面板 {
 
 namespace {
@@ -54,7 +56,7 @@ engine::Toggle& 开关行(engine::GameObject& panel, const std::string& name, fl
 设置& 构建(engine::GameObject& canvas, engine::AudioSource& music, engine::AudioSource& effects, savs& 存档) {
     auto& open = 控件::按钮(canvas, "设置按钮", {450, 1100, 0}, {160, 100}, "设置", {.底色 = 色::设置按钮});
 
-    auto& panel = 控件::色块(canvas, "设置", {6000, 0, 0}, {900, 1400}, 色::面板).gameObject();
+    auto& panel = 控件::色块(canvas, "设置", {6000, 0, 0}, {900, 1600}, 色::面板).gameObject();
     控件::浮层(panel, 主题::层::对话框);
     auto& s = panel.AddComponent<设置>();
     控件::接(s, &设置::canvas, &canvas.transform());
@@ -70,11 +72,14 @@ engine::Toggle& 开关行(engine::GameObject& panel, const std::string& name, fl
     控件::接(s, &设置::数字显示选中框, &开关行(panel, "数字显示选中框", -170, "数字显示", 设置::数字显示关图标));
     s.背景音乐滑动条->onValueChanged.AddListener([&s](float) { s.背景音乐滑动条滑动(); });
     s.背景音效滑动条->onValueChanged.AddListener([&s](float) { s.背景音效滑动条滑动(); });
-    控件::标签(panel, "按键说明", {0, -365, 0}, {800, 200}, "键盘操作\n1–5 切换页面\n空格/回车 点击BOSS\nEsc 返回",
+    控件::标签(panel, "按键说明", {0, -460, 0}, {800, 200}, "键盘操作
+1–5 切换页面
+空格/回车 点击BOSS
+Esc 返回",
                {.字号 = 字号::注});
     // The icons' licence asks for their authors to be named where they are shown.
-    控件::标签(panel, "图标署名", {0, -495, 0}, {860, 50}, "图标: game-icons.net 众作者, CC BY 3.0", {.字号 = 字号::注});
-    控件::按钮们(panel, s, {{"关闭按钮", {0, -590, 0}, {300, 100}, "关闭", {.底色 = 色::红按钮}, &设置::关闭按钮}});
+    控件::标签(panel, "图标署名", {0, -600, 0}, {860, 50}, "图标: game-icons.net 众作者, CC BY 3.0", {.字号 = 字号::注});
+    控件::按钮们(panel, s, {{"关闭按钮", {0, -690, 0}, {300, 100}, "关闭", {.底色 = 色::红按钮}, &设置::关闭按钮}});
     open.onClick.AddListener([&s] { s.显示按钮(); });
     return s;
 }

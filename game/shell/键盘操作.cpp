@@ -12,6 +12,7 @@ void 键盘操作::Update() {
     using engine::Input;
     using engine::KeyCode;
     if (遮挡 && 遮挡->activeInHierarchy()) return;
+    if (Input::textEditing()) return;  // digits and space type into the text field
     if (导航) {
         constexpr std::array<KeyCode, 5> 数字键 = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4,
                                                 KeyCode::Alpha5};

@@ -1,7 +1,12 @@
 #include "game/state/savs.h"
 
+#include <cstdio>
+
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PosixFileSystem.h"
 #include "engine/media/Resources.h"
@@ -18,7 +23,8 @@ std::string 文件名(const std::string& path) { return engine::FileSystem::name
 }  // namespace
 
 void savs::Awake() {
-    PATH = (只读 ? engine::Application::chosenDataPath() : engine::Application::persistentDataPath()) + "/Save.data";
+    数据目录_ = 只读 ? engine::Application::chosenDataPath() : engine::Application::persistentDataPath();
+    PATH = 数据目录_ + "/Save.data";
     全局技能::技能初始化();
 
     fs_ = 文件层;
@@ -44,10 +50,15 @@ void savs::Awake() {
         新建存档();
         engine::Debug::Log("新建存档");
     }
-    if (!只读) 写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
+    if (!只读) {
+        写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
+        备份_ = std::make_unique<存档备份>(*fs_, 数据目录_, 秘钥);
+    }
 }
 
 void savs::Start() {
+    if (待提示_.empty()) 待提示_ = std::move(换后提示_);
+    换后提示_.clear();
     if (!待提示_.empty() && TXTwenben::Instance()) TXTwenben::Instance()->提示文本(待提示_, 3);
     待提示_.clear();
 }
@@ -108,11 +119,62 @@ std::string savs::加密(std::string_view 文本) const { return 存档文本::�
 void savs::加() { 封顶::加(全局数据::数据.钻石, 1); }
 
 void savs::写入() {
-    if (写入器_) 写入器_->submit(存档文本::编码存档(全局数据::数据, 秘钥));
+    if (!写入器_) return;
+    std::string 文件 = 当前存档();
+    备份_->写每日(文件, engine::Application::nowUnixMillis());
+    写入器_->submit(std::move(文件));
+}
+
+std::string savs::当前存档() const { return 存档文本::编码存档(全局数据::数据, 秘钥); }
+
+std::string savs::导出文本() const { return 存档文本::导出文本(当前存档()); }
+
+bool savs::换存档(const std::string& 文件, const std::string& 成功提示, std::string& 错误) {
+    auto 记录 = 存档文本::解码存档(文件, 秘钥);
+    if (!记录) {
+        错误 = "存档无法读取: " + 记录.错误;
+        return false;
+    }
+    if (!写入器_ || !备份_) {
+        错误 = "存档只能查看, 不能更换";
+        return false;
+    }
+    if (!备份_->写滚动(当前存档(), engine::Application::nowUnixMillis())) {
+        错误 = "当前存档无法保留为备份, 没有更换";
+        return false;
+    }
+    全局数据::数据 = *记录.值;
+    jichu = std::move(*记录.值);
+    if (const auto 写 = 写入器_->writeNow(文件); !写.ok) engine::Debug::Log("更换的存档未能写入, 稍后重试: " + 写.error);
+    // Every screen starts again on the new game, as at a start.
+    换后提示_ = 成功提示;
+    if (engine::Engine* 引擎 = engine::Engine::current())
+        if (engine::Scene* 场景 = 引擎->scenes().activeScene()) 引擎->scenes().loadSceneAsync(场景->name());
+    return true;
+}
+
+std::string savs::导出(std::string& 错误) {
+    const std::string 目录 = 数据目录_ + "/导出";
+    const 日期时间 t = 日期时间::本地(engine::Application::nowUnixMillis());
+    char 名[64];
+    std::snprintf(名, sizeof 名, "存档-%04d%02d%02d-%02d%02d%02d.txt", t.年(), t.月(), t.日(), t.时(), t.分(), t.秒());
+    const std::string 路径 = 目录 + "/" + 名;
+    engine::IoResult 结果 = fs_->createDirectories(目录);
+    if (结果.ok()) 结果 = engine::AtomicFile::commit(*fs_, 路径, 导出文本() + "\n");
+    if (!结果.ok()) {
+        错误 = 结果.message;
+        return {};
+    }
+    return 路径;
 }
 
 void savs::FixedUpdate() {
     if (写入器_) 写入器_->poll();  // results are logged by the slot; this only drains the mailbox
+    备份计时 += 0.02;
+    if (备份_ && 备份计时 >= 存档备份::间隔秒) {
+        备份_->写滚动(当前存档(), engine::Application::nowUnixMillis());  // a failure is logged once, play goes on
+        备份计时 = 0;
+    }
     if (存档速度 >= 1.0) {
         写入();
         存档速度 = 0;

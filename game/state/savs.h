@@ -21,6 +21,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/SaveSlot.h"
 #include "game/state/基础.h"
+#include "game/state/存档备份.h"
 #include "game/state/存档文本.h"
 
 namespace engine {
@@ -54,6 +55,26 @@ public:
     /// Waits until every write handed to the background writer is on disk (tests, tools).
     void 等待写入();
 
+    /// The save's backups (nullptr for a read-only store).
+    存档备份* 备份() { return 备份_.get(); }
+    /// The current game as a save file's bytes.
+    std::string 当前存档() const;
+    /// Plays the game in `文件` (a save file's bytes) from now on: the current game is first kept as a
+    /// backup, then `文件` becomes the save and the main scene starts again on it, showing `成功提示` on
+    /// the prompt line. False with the reason (nothing changed) when `文件` does not read or the current
+    /// game cannot be kept.
+    bool 换存档(const std::string& 文件, const std::string& 成功提示, std::string& 错误);
+    /// Writes the export text of the current game to a new file in the data folder's "导出" folder; its
+    /// path, or empty with the reason in `错误`.
+    std::string 导出(std::string& 错误);
+    /// The export text of the current game (存档文本::导出文本).
+    std::string 导出文本() const;
+    /// Game time since the last rolling backup.
+    double 备份计时 = 0;
+
+    /// The lock file in the data folder that keeps a second copy of the game off it (app/main.cpp).
+    static constexpr const char* 锁文件名 = "guaji.lock";
+
     /// The file layer used by stores created from now on; nullptr means the real file system.
     static inline engine::FileSystem* 文件层 = nullptr;
     /// Stores created from now on read the save but never change a file (listing the screen): a
@@ -69,5 +90,8 @@ private:
     engine::FileSystem* fs_ = nullptr;
     std::unique_ptr<engine::SaveSlot> 存档槽_;
     std::unique_ptr<engine::BackgroundWriter> 写入器_;
+    std::unique_ptr<存档备份> 备份_;
+    std::string 数据目录_;
     std::string 待提示_;  ///< a message for the player, shown once the prompt line is awake
+    static inline std::string 换后提示_;  ///< 换存档's message, for the store of the scene that starts again
 };

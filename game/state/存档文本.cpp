@@ -1,5 +1,7 @@
 #include "game/state/存档文本.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -14,7 +16,66 @@ namespace {
 
 constexpr std::string_view 字节序标记 = "\xEF\xBB\xBF";
 
+constexpr std::string_view 六十四字 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view 空白 = " \t\r\n";
+
+std::string_view 去空白(std::string_view 文本) {
+    const auto b = 文本.find_first_not_of(空白);
+    if (b == std::string_view::npos) return {};
+    return 文本.substr(b, 文本.find_last_not_of(空白) - b + 1);
+}
+
+int 六十四值(char c) {
+    const auto at = 六十四字.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
 }  // namespace
+
+std::string 导出文本(std::string_view 文件) {
+    std::string 文本(导出标记);
+    文本.reserve(导出标记.size() + (文件.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < 文件.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, 文件.size() - i);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            v = v << 8 | (k < n ? static_cast<unsigned char>(文件[i + k]) : 0u);
+        for (std::size_t k = 0; k < 4; ++k) 文本 += k <= n ? 六十四字[(v >> (18 - 6 * k)) & 63] : '=';
+    }
+    return 文本;
+}
+
+bool 像导出文本(std::string_view 文本) { return 去空白(文本).starts_with(导出标记); }
+
+结果<std::string> 读导出文本(std::string_view 原文) {
+    using R = 结果<std::string>;
+    const std::string_view 文本 = 去空白(原文);
+    if (文本.empty()) return R::失败("没有存档文字");
+    if (engine::utf8::firstInvalid(文本) != std::string_view::npos) return R::失败("文字中有无效的字符 (不是 UTF-8)");
+    if (!文本.starts_with(导出标记)) return R::失败("这不是本游戏的存档文字");
+    const std::string_view 内容 = 文本.substr(导出标记.size());
+    if (内容.empty() || 内容.size() % 4 != 0) return R::失败("存档文字不完整 (可能没有复制全)");
+    std::string 字节;
+    字节.reserve(内容.size() / 4 * 3);
+    for (std::size_t i = 0; i < 内容.size(); i += 4) {
+        const bool 末组 = i + 4 == 内容.size();
+        std::uint32_t v = 0;
+        int 有效 = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const char c = 内容[i + k];
+            const int d = 六十四值(c);
+            if (d < 0 && !(c == '=' && 末组 && k >= 2 && (k == 3 || 内容[i + 3] == '=')))
+                return R::失败("存档文字已损坏 (有不该出现的字符)");
+            if (d >= 0) {
+                if (有效 != static_cast<int>(k)) return R::失败("存档文字已损坏 (有不该出现的字符)");
+                ++有效;
+            }
+            v = v << 6 | static_cast<std::uint32_t>(d < 0 ? 0 : d);
+        }
+        for (int k = 0; k < 有效 - 1; ++k) 字节 += static_cast<char>((v >> (16 - 8 * k)) & 0xFF);
+    }
+    return R::成功(std::move(字节));
+}
 
 std::optional<秘钥> 解析秘钥(std::string_view 文本) {
     if (文本.size() != 7) return std::nullopt;

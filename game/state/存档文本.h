@@ -78,6 +78,16 @@ std::string 编码存档(const 基础& 记录, const 秘钥& 键 = 默认秘钥(
 /// The record in a save file's bytes, or why it cannot be read.
 结果<基础> 解码存档(std::string_view 文件, const 秘钥& 键 = 默认秘钥());
 
+/// The save as one line of text to carry elsewhere (the clipboard, a message, a file): 导出标记, then the
+/// save file's bytes in base64 (RFC 4648, with padding). The game's import and savetool read it as a save.
+std::string 导出文本(std::string_view 文件);
+/// Whether `文本` starts as an export text does (white space before it is skipped).
+bool 像导出文本(std::string_view 文本);
+/// The save file's bytes inside an export text (white space around it is ignored), or why there are
+/// none: empty, not UTF-8, not this game's, cut or damaged. The bytes themselves are not checked here.
+结果<std::string> 读导出文本(std::string_view 文本);
+inline constexpr std::string_view 导出标记 = "挂机存档:";
+
 /// JSON text re-indented for people (two spaces, keys in their order, Chinese kept as it is).
 结果<std::string> 缩进JSON(std::string_view json);
 

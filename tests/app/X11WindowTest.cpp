@@ -1,12 +1,15 @@
 // The game's real window on a real X server (Xvfb), driven through the server as a player would: a
 // pointer click (xdotool) switches a tab, a resize to landscape keeps the portrait layout, and the
 // window's close button (the WM_DELETE_WINDOW request a window manager sends for it) quits the normal
-// way, leaving a good save. Skipped where Xvfb or xdotool is missing (scripts/deps.sh installs both).
+// way, leaving a good save. A window started on a data folder in use says so and exits 1 through its
+// exit button; a save exported by one window is pasted with Ctrl+V into another through the X server's
+// clipboard. Skipped where Xvfb or xdotool is missing (scripts/deps.sh installs both).
 #include <gtest/gtest.h>
 
 #if GUAJI_TESTS_HAVE_X11
 #include <X11/Xlib.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -126,6 +129,25 @@ void pressCloseButton(const std::string& display, unsigned long window) {
     XCloseDisplay(d);
 }
 
+/// The screen position of a point in layout units (1080 × 2340, y up), scaled to the window like the canvas.
+std::pair<int, int> onScreen(const std::string& display, const std::string& window, double x, double y) {
+    auto [w, h] = geometry(display, window);
+    const double scale = std::min(w / 1080.0, h / 2340.0);
+    return {static_cast<int>(std::lround(w / 2.0 + (x - 540) * scale)),
+            static_cast<int>(std::lround(h - (h / 2.0 + (y - 1170) * scale)))};
+}
+
+/// Environment of a window game on `display`.
+test_support::Environment windowOn(const std::string& display) {
+    return {{"DISPLAY", display}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+}
+
+/// The window of process `pid` (waits for it to appear).
+std::string windowOf(const std::string& display, pid_t pid) {
+    const auto found = linesOf(run(display, "xdotool search --sync --pid " + std::to_string(pid)));
+    return found.empty() ? std::string() : found[0];
+}
+
 TEST(X11Window, ClickResizeAndCloseThroughTheXServer) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh)";
     XServer server;
@@ -188,6 +210,88 @@ TEST(X11Window, ClickResizeAndCloseThroughTheXServer) {
     const auto save = 存档文本::解码存档(readFile(dir.file("data/Save.data")));
     ASSERT_TRUE(save) << save.错误;
     EXPECT_EQ(save.值->角色.size(), 1u);
+}
+
+// A window started second on a data folder in use shows the message instead of the game; its exit button,
+// clicked through the X server, ends it with status 1. The first copy plays on.
+TEST(X11Window, SecondWindowOnAFolderInUseSaysSoAndExits) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh)";
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    test_support::TempDir dir;
+    const std::string data = dir.file("data");
+    const pid_t first = test_support::startGame({"--headless", "--seconds", "100000000", "--data-dir", data});
+    for (int i = 0; i < 3000 && !存档文本::解码存档(readFile(data + "/Save.data")); ++i) std::this_thread::sleep_for(10ms);
+    test_support::writeFile(dir.file("s.txt"), "print Canvas/提示框/框/文本\nwait 60\n");
+    const std::string out = dir.file("out.txt");
+    const pid_t second = test_support::startGame({"--data-dir", data, "--script", dir.file("s.txt")}, out,
+                                                 dir.file("err.txt"), windowOn(server.display()));
+    const auto lines = waitForLines(out, 1);
+    ASSERT_EQ(lines.size(), 1u) << readFile(dir.file("err.txt"));
+    const std::string message = "游戏已在运行，数据文件夹被占用：" + data;
+    EXPECT_NE(lines[0].find("text=" + message), std::string::npos) << lines[0];
+    const std::string window = windowOf(server.display(), second);
+    ASSERT_FALSE(window.empty());
+    const auto [x, y] = onScreen(server.display(), window, 540, 1170 - 230);  // the exit button
+    run(server.display(), "xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
+                              " click 1");
+    EXPECT_EQ(test_support::waitGameFor(second, 20), 1);
+    EXPECT_EQ(readFile(dir.file("err.txt")).find("guaji: " + message + "\n"), 0u) << readFile(dir.file("err.txt"));
+    EXPECT_EQ(::waitpid(first, nullptr, WNOHANG), 0) << "the first copy plays on";
+    ::kill(first, SIGKILL);
+    test_support::waitGame(first);
+}
+
+// One window exports its save (the system clipboard now holds it); another window on another data folder
+// takes it with Ctrl+V pressed through the X server, and after the import plays the same record.
+TEST(X11Window, ImportPastesAnExportThroughTheRealClipboard) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh)";
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    test_support::TempDir dir;
+    const std::string a = dir.file("a"), b = dir.file("b");
+    test_support::写入引导已完成存档(a);
+    test_support::写入引导已完成存档(b);
+    基础 played = *存档文本::解码存档(readFile(a + "/Save.data")).值;
+    played.金币 = 123456789;
+    played.关卡 = played.通关最大关卡数 = 7;
+    test_support::writeFile(a + "/Save.data", 存档文本::编码存档(played));
+
+    const std::string opened = "click Canvas/离线奖励/关闭按钮\nclick Canvas/设置按钮\n";
+    test_support::writeFile(dir.file("a.txt"), opened + "click Canvas/设置/导出存档按钮\nprint Canvas/提示/文本\nwait 60\n");
+    const pid_t exporter = test_support::startGame({"--data-dir", a, "--script", dir.file("a.txt")}, dir.file("a.out"),
+                                                   dir.file("a.err"), windowOn(server.display()));
+    auto lines = waitForLines(dir.file("a.out"), 1);
+    ASSERT_EQ(lines.size(), 1u) << readFile(dir.file("a.err"));
+    EXPECT_NE(lines[0].find("剪贴板"), std::string::npos) << lines[0];
+
+    // Each print is a point the test waits for; the wait after the first is the time it has to paste.
+    test_support::writeFile(dir.file("b.txt"), opened +
+                                                   "click Canvas/设置/导入存档按钮\n"
+                                                   "print Canvas/导入存档/提示\n"
+                                                   "wait 4\n"
+                                                   "print Canvas/导入存档/导入的存档\n"
+                                                   "click Canvas/导入存档/确认导入\n"
+                                                   "wait 1\n"
+                                                   "quit\n");
+    const pid_t importer = test_support::startGame({"--data-dir", b, "--script", dir.file("b.txt")}, dir.file("b.out"),
+                                                   dir.file("b.err"), windowOn(server.display()));
+    lines = waitForLines(dir.file("b.out"), 1);
+    ASSERT_EQ(lines.size(), 1u) << readFile(dir.file("b.err"));
+    const std::string window = windowOf(server.display(), importer);
+    ASSERT_FALSE(window.empty());
+    run(server.display(), "xdotool windowfocus --sync " + window + " key --clearmodifiers ctrl+v");
+    EXPECT_EQ(test_support::waitGameFor(importer, 30), 0) << readFile(dir.file("b.err"));
+    lines = waitForLines(dir.file("b.out"), 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("金币 123456789"), std::string::npos) << lines[1];
+
+    pressCloseButton(server.display(), std::stoul(windowOf(server.display(), exporter)));
+    EXPECT_EQ(test_support::waitGameFor(exporter, 20), 0) << readFile(dir.file("a.err"));
+    const auto imported = 存档文本::解码存档(readFile(b + "/Save.data"));
+    ASSERT_TRUE(imported) << imported.错误;
+    EXPECT_EQ(imported.值->金币, 123456789);
+    EXPECT_EQ(imported.值->关卡, 7);
 }
 
 }  // namespace

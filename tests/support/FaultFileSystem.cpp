@@ -102,6 +102,7 @@ IoResult FaultFileSystem::syncData(Handle handle) {
 IoResult FaultFileSystem::close(Handle handle) {
     before(Op::Close);
     std::lock_guard lock(mutex_);
+    if (locks_.erase(handle) != 0) return IoResult::success();
     bool crash;
     const int error = enter(Op::Close, true, crash);
     if (crash) return IoResult::failure(error, "close");
@@ -199,6 +200,17 @@ IoResult FaultFileSystem::createDirectories(const std::string& directory) {
         return IoResult::failure(error, "create folder " + directory);
     for (std::string folder = directory; folder != "/" && folder != "."; folder = directoryOf(folder))
         folders_.insert(folder);
+    return IoResult::success();
+}
+
+IoResult FaultFileSystem::lockExclusive(const std::string& path, Handle& handle) {
+    std::lock_guard lock(mutex_);
+    for (const auto& held : locks_)
+        if (held.second == path) return IoResult::failure(EWOULDBLOCK, "lock " + path);
+    if (folders_.count(directoryOf(path)) == 0) return IoResult::failure(ENOENT, "open " + path);
+    if (live_.count(path) == 0) live_[path] = std::make_shared<Inode>();
+    handle = nextHandle_++;
+    locks_[handle] = path;
     return IoResult::success();
 }
 

@@ -46,6 +46,8 @@ public:
     IoResult remove(const std::string& path) override;
     IoResult listDirectory(const std::string& directory, std::vector<std::string>& names) override;
     IoResult createDirectories(const std::string& directory) override;
+    /// Locks are kept in memory per path (not part of the fault plan); close releases one.
+    IoResult lockExclusive(const std::string& path, Handle& handle) override;
 
     /// Makes the `occurrence`-th (0-based) later call of `op` fail with `error`; a failing write lands
     /// half of its bytes first, a failing data flush garbles the unflushed data (the page cache can no
@@ -103,6 +105,7 @@ private:
     Names durable_;
     std::set<std::string> folders_;
     std::map<Handle, std::shared_ptr<Inode>> handles_;
+    std::map<Handle, std::string> locks_;
     Handle nextHandle_ = 3;
     std::vector<Fault> faults_;
     int steps_ = 0;

@@ -27,6 +27,7 @@ constexpr std::string_view 用法 =
     "\n"
     "选项 (放在命令前):\n"
     "  --key KEY   用这个 7 个 ASCII 字符的秘钥, 不用游戏的秘钥 (GUAJI_SAVE_KEY 或构建设置)\n"
+    "  --text      encode 写成一行存档文字 (游戏的导出存档, 可在游戏里导入); decode 两种都认\n"
     "\n"
     "encode 按字段名读 JSON: 缺少的字段取构造时的值 (0、false、空), 多余的键会列出并忽略,\n"
     "类型不对的值会报错, 不写输出文件。\n";
@@ -98,7 +99,7 @@ int 解码(const std::string& 存档, const std::string& 输出, const 存档文
     return 0;
 }
 
-int 编码(const std::string& 输入, const std::string& 存档, const 存档文本::秘钥& 键) {
+int 编码(const std::string& 输入, const std::string& 存档, const 存档文本::秘钥& 键, bool 文字) {
     engine::PosixFileSystem fs;
     std::string 内容, 错误;
     if (!读文件(fs, 输入, 内容, 错误)) return 出错(错误);
@@ -106,7 +107,8 @@ int 编码(const std::string& 输入, const std::string& 存档, const 存档文
     const auto 存档内容 = 存档工具::JSON转存档(内容, 键, 提醒);
     for (const auto& 行 : 提醒) std::fprintf(stderr, "savetool: %s: %s\n", 输入.c_str(), 行.c_str());
     if (!存档内容) return 出错(输入 + ": " + 存档内容.错误);
-    if (!写文件(fs, 存档, *存档内容.值, 错误)) return 出错(错误);
+    const std::string 写出 = 文字 ? 存档文本::导出文本(*存档内容.值) + "\n" : *存档内容.值;
+    if (!写文件(fs, 存档, 写出, 错误)) return 出错(错误);
     return 0;
 }
 
@@ -116,7 +118,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> 参数(argv + 1, argv + argc);
     存档文本::秘钥 键 = 存档文本::默认秘钥();
     std::size_t i = 0;
+    bool 文字 = false;
     while (i < 参数.size() && 参数[i].starts_with("-")) {
+        if (参数[i] == "--text") {
+            文字 = true;
+            ++i;
+            continue;
+        }
         if (参数[i] == "--help" || 参数[i] == "-h") {
             std::fwrite(用法.data(), 1, 用法.size(), stdout);
             return 0;
@@ -136,5 +144,5 @@ int main(int argc, char** argv) {
     if (命令 != "decode" && 命令 != "encode") return 用法错("不认识的命令 " + 命令);
     if (参数.size() - i != 3) return 用法错(命令 + " 需要两个文件参数");
     if (同一文件(参数[i + 1], 参数[i + 2])) return 用法错("输出文件就是输入文件 " + 参数[i + 1] + ", 不会覆盖它");
-    return 命令 == "decode" ? 解码(参数[i + 1], 参数[i + 2], 键) : 编码(参数[i + 1], 参数[i + 2], 键);
+    return 命令 == "decode" ? 解码(参数[i + 1], 参数[i + 2], 键) : 编码(参数[i + 1], 参数[i + 2], 键, 文字);
 }

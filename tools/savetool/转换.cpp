@@ -3,6 +3,12 @@
 namespace 存档工具 {
 
 存档文本::结果<std::string> 存档转JSON(std::string_view 存档, const 存档文本::秘钥& 键) {
+    // The game's export text holds a save file's bytes: read those.
+    if (存档文本::像导出文本(存档)) {
+        const auto 字节 = 存档文本::读导出文本(存档);
+        if (!字节) return 字节;
+        return 存档转JSON(*字节.值, 键);
+    }
     const auto json = 存档文本::解码JSON(存档, 键);
     if (!json) return 存档文本::结果<std::string>::失败(json.错误);
     auto 缩进 = 存档文本::缩进JSON(*json.值);

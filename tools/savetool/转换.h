@@ -9,7 +9,8 @@
 
 namespace 存档工具 {
 
-/// Save file bytes to indented JSON for people, or why they cannot be read.
+/// Save file bytes (or the game's export text of them) to indented JSON for people, or why they cannot be
+/// read.
 存档文本::结果<std::string> 存档转JSON(std::string_view 存档, const 存档文本::秘钥& 键);
 
 /// JSON text (an optional leading byte-order mark is skipped) to save file bytes. Unknown keys are

@@ -289,4 +289,17 @@ std::unique_ptr<Backend> makeSdlBackend(std::string& error, const SdlBackendOpti
     return SdlBackend::create(error, options);
 }
 
+bool SdlBackend::setClipboardText(const std::string& text, std::string& error) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+std::string SdlBackend::clipboardText() {
+    char* text = SDL_GetClipboardText();  // an empty string, never null, when there is none
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
 }  // namespace engine

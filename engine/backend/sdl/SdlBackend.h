@@ -52,6 +52,8 @@ public:
     /// Draws the running engine's active scene and saves it as a PNG (written under a temporary
     /// name, then renamed over `path`).
     bool saveScreenshot(const std::string& path, std::string& error) override;
+    bool setClipboardText(const std::string& text, std::string& error) override;
+    std::string clipboardText() override;
     /// The same for a given scene.
     bool saveScreenshot(Scene& scene, const std::string& path, std::string& error);
 

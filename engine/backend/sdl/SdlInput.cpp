@@ -20,8 +20,14 @@ bool keyFor(SDL_Scancode code, KeyCode& key) {
         case SDL_SCANCODE_SPACE: key = KeyCode::Space; return true;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: key = KeyCode::Return; return true;
+        case SDL_SCANCODE_BACKSPACE: key = KeyCode::Backspace; return true;
         default: return false;
     }
+}
+
+// Ctrl+V, or Cmd+V on a Mac; by the key's place, so that it pastes whatever the keyboard layout.
+bool isPaste(const SDL_Keysym& key) {
+    return key.scancode == SDL_SCANCODE_V && (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
 }
 
 }  // namespace
@@ -85,14 +91,24 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight, int
             break;
         case SDL_KEYDOWN: {
             KeyCode key;
-            if (keyFor(e.key.keysym.scancode, key)) Input::pressKey(key);  // repeats: pressKey ignores a held key
+            if (isPaste(e.key.keysym)) Input::pressKey(KeyCode::Paste);
+            else if (keyFor(e.key.keysym.scancode, key)) Input::pressKey(key);  // repeats: pressKey ignores a held key
+            // A held backspace deletes on each of the system's repeats.
+            if (e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+                Input::releaseKey(KeyCode::Backspace);
+                Input::pressKey(KeyCode::Backspace);
+            }
             break;
         }
         case SDL_KEYUP: {
             KeyCode key;
+            if (e.key.keysym.scancode == SDL_SCANCODE_V) Input::releaseKey(KeyCode::Paste);
             if (keyFor(e.key.keysym.scancode, key)) Input::releaseKey(key);
             break;
         }
+        case SDL_TEXTINPUT:
+            Input::typeText(e.text.text);
+            break;
         default:
             break;
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/SaveRecords.h"
 #include "engine/core/SaveSlot.h"
 
@@ -51,6 +52,41 @@ TEST_F(PosixFileSystemTest, SaveSlotRoundTripOnDisk) {
     std::string backup;
     ASSERT_TRUE(fs_.readFile(path + ".bak", backup, SIZE_MAX).ok());
     EXPECT_EQ(backup, makeRecord(1));
+}
+
+// A backup that is another name of the save itself (two copies of the game once wrote it that way): the
+// rename of the second name over it does nothing, and the second name must not stay behind.
+TEST_F(PosixFileSystemTest, CommitLeavesNoTemporaryWhenTheBackupIsTheSaveItself) {
+    const std::string path = folder_ + "/Save.data";
+    {
+        SaveSlot slot(fs_, path);
+        slot.load(accept);
+        ASSERT_TRUE(slot.commit(makeRecord(1)).ok());
+    }
+    ASSERT_EQ(::link(path.c_str(), (path + ".bak").c_str()), 0);
+    SaveSlot slot(fs_, path);
+    ASSERT_EQ(slot.load(accept).source, SaveSource::Main);
+    for (int n = 2; n < 5; ++n) ASSERT_TRUE(slot.commit(makeRecord(n)).ok());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Save.data", "Save.data.bak"}));
+}
+
+// The folder lock: a second lock on the same file is refused as busy while the first is held (also
+// within one process), and taken once the first is gone; the lock file is made when missing.
+TEST_F(PosixFileSystemTest, FolderLockIsExclusiveUntilReleased) {
+    const std::string path = folder_ + "/game.lock";
+    {
+        FolderLock first(fs_, path);
+        ASSERT_TRUE(first.held()) << first.result().message;
+        FolderLock second(fs_, path);
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.busy()) << second.result().message;
+    }
+    FolderLock again(fs_, path);
+    EXPECT_TRUE(again.held());
+    FolderLock nowhere(fs_, folder_ + "/missing/game.lock");
+    EXPECT_FALSE(nowhere.held());
+    EXPECT_FALSE(nowhere.busy());
+    EXPECT_EQ(nowhere.result().error, ENOENT);
 }
 
 // Something that exists under the save's name but cannot be read as a file (here a folder) is moved

@@ -36,6 +36,7 @@
 #include "game/time/获取时间.h"
 #include "game/time/离线奖励.h"
 #include "game/scenes/场景注册.h"
+#include "game/scenes/占用场景.h"
 #include "game/scenes/载入场景.h"
 #include "game/state/产品.h"
 
@@ -306,13 +307,17 @@ TEST_F(主场景测试, 文档里的路径都存在) {
     std::ifstream in(std::string(GUAJI_SOURCE_DIR) + "/docs/controls.md");
     ASSERT_TRUE(in) << "docs/controls.md missing";
     const std::regex row(R"(^\| `([^`]+)`(, `([^`]+)`)? \|)");
-    // The rows under "## Loading scene" name objects of the loading scene (built, never activated).
+    // The rows under "## Loading scene" name objects of the loading scene, those under "## Folder in use"
+    // of the scene a window shows on a folder in use (built, never activated).
     engine::Scene 载入(场景注册::载入场景);
     载入场景::构建(载入);
+    engine::Scene 占用(场景注册::占用场景);
+    占用场景::构建(占用);
     const engine::Scene* 场景 = scene;
     bool any = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("## ", 0) == 0) 场景 = line == "## Loading scene" ? &载入 : scene;
+        if (line.rfind("## ", 0) == 0)
+            场景 = line == "## Loading scene" ? &载入 : line == "## Folder in use" ? &占用 : scene;
         std::smatch m;
         if (!std::regex_search(line, m, row)) continue;
         any = true;

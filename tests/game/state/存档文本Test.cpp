@@ -359,3 +359,52 @@ TEST(存档文本, 缩进JSON保持键序和中文) {
 }
 
 }  // namespace
+
+namespace {
+
+// The export text is one line of printable ASCII after the marker, whatever bytes the save holds, and gives
+// the save file's bytes back exactly (every length modulo 3 for the padding); white space around it, as a
+// paste brings, is ignored.
+TEST(存档文本, 导出文字是一行且原样读回) {
+    const std::string 文件 = 编码存档(满记录(), 测试键);
+    for (std::size_t 截 = 文件.size() - 3; 截 <= 文件.size(); ++截) {
+        const std::string 字节 = 文件.substr(0, 截);
+        const std::string 文本 = 导出文本(字节);
+        ASSERT_TRUE(文本.starts_with(导出标记));
+        EXPECT_TRUE(std::all_of(文本.begin() + static_cast<long>(导出标记.size()), 文本.end(),
+                                [](char c) { return c > ' ' && c < 0x7F; }));
+        const auto 读回 = 读导出文本(" \r\n" + 文本 + "\n");
+        ASSERT_TRUE(读回) << 读回.错误;
+        EXPECT_EQ(*读回.值, 字节);
+        EXPECT_TRUE(像导出文本("\n" + 文本));
+    }
+    EXPECT_EQ(导出文本("Man"), std::string(导出标记) + "TWFu");
+    EXPECT_EQ(导出文本("Ma"), std::string(导出标记) + "TWE=");
+    EXPECT_EQ(导出文本("M"), std::string(导出标记) + "TQ==");
+}
+
+TEST(存档文本, 读不了的导出文字说明原因) {
+    const std::string 好 = 导出文本(编码存档(新游戏(), 测试键));
+    const struct {
+        const char* 名;
+        std::string 文本;
+        const char* 原因;
+    } 例子[] = {
+        {"空", "", "没有存档文字"},
+        {"只有空白", " \n\t", "没有存档文字"},
+        {"不是UTF-8", std::string(导出标记) + "TWFu\xff", "UTF-8"},
+        {"别的游戏", "IdleGame2:eyJnb2xkIjoxMDB9", "不是本游戏"},
+        {"存档文件本身", 编码存档(新游戏(), 测试键), "不是本游戏"},
+        {"截短", 好.substr(0, 好.size() - 5), "不完整"},
+        {"只有标记", std::string(导出标记), "不完整"},
+        {"中间有坏字符", 好.substr(0, 好.size() - 8) + "*" + 好.substr(好.size() - 7), "已损坏"},
+        {"等号在中间", std::string(导出标记) + "TQ==TWFu", "已损坏"},
+    };
+    for (const auto& e : 例子) {
+        const auto r = 读导出文本(e.文本);
+        EXPECT_FALSE(r) << e.名;
+        EXPECT_NE(r.错误.find(e.原因), std::string::npos) << e.名 << ": " << r.错误;
+    }
+}
+
+}  // namespace
