@@ -72,10 +72,7 @@ engine::Toggle& 开关行(engine::GameObject& panel, const std::string& name, fl
     控件::接(s, &设置::数字显示选中框, &开关行(panel, "数字显示选中框", -170, "数字显示", 设置::数字显示关图标));
     s.背景音乐滑动条->onValueChanged.AddListener([&s](float) { s.背景音乐滑动条滑动(); });
     s.背景音效滑动条->onValueChanged.AddListener([&s](float) { s.背景音效滑动条滑动(); });
-    控件::标签(panel, "按键说明", {0, -460, 0}, {800, 200}, "键盘操作
-1–5 切换页面
-空格/回车 点击BOSS
-Esc 返回",
+    控件::标签(panel, "按键说明", {0, -460, 0}, {800, 200}, "键盘操作\n1–5 切换页面\n空格/回车 点击BOSS\nEsc 返回",
                {.字号 = 字号::注});
     // The icons' licence asks for their authors to be named where they are shown.
     控件::标签(panel, "图标署名", {0, -600, 0}, {860, 50}, "图标: game-icons.net 众作者, CC BY 3.0", {.字号 = 字号::注});
