@@ -15,6 +15,9 @@ class CanvasScaler : public Component {
 public:
     /// The size layouts are written for; the product's reference layout size unless set.
     Vector2 referenceResolution = productReference();
+    /// Labels and numbers under this canvas are drawn at least this many pixels high, however small the
+    /// scale: small type is raised on a small screen instead of shrinking with the canvas (0: no floor).
+    int minimumTextPixels = 0;
 
     /// The product's reference layout size (Application::product()).
     static Vector2 productReference();

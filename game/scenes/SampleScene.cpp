@@ -63,7 +63,7 @@ engine::GameObject& 建画布(engine::Scene& scene) {
     auto& canvas = scene.createObject("Canvas");
     canvas.transform().localPosition = {产品::参考宽度 / 2.0f, 产品::参考高度 / 2.0f, 0};
     canvas.transform().size = {产品::参考宽度, 产品::参考高度};
-    canvas.AddComponent<engine::CanvasScaler>();
+    canvas.AddComponent<engine::CanvasScaler>().minimumTextPixels = 主题::字号::最小像素;
     return canvas;
 }
 

@@ -161,7 +161,7 @@ engine::Text& 数值行(GameObject& parent, const std::string& name, Vector3 at,
     lock.页签 = toggle;
     if (caption) lock.开放色 = caption->color();
     // The lock hangs over the top-left corner, clear of a caption as wide as the control.
-    接(lock, &功能锁::锁图标, &图标(widget, "锁", {-size.x / 2 + 8, size.y / 2 - 8, 0}, {34, 34}, 美术资源::路径::锁).gameObject());
+    接(lock, &功能锁::锁图标, &图标(widget, "锁", {-size.x / 2 + 10, size.y / 2 - 10, 0}, {40, 40}, 美术资源::路径::锁).gameObject());
     auto& badge = 色块(widget, "新", {size.x / 2 - 24, size.y / 2 - 24, 0}, {44, 44}, 主题::色::新标记);
     badge.raycastTarget = false;
     标签(badge.gameObject(), "文字", {}, {44, 44}, "新", {.字号 = 主题::字号::注});

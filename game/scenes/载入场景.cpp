@@ -32,7 +32,7 @@ void 构建(engine::Scene& scene) {
     auto& canvas = scene.createObject("Canvas");
     canvas.transform().localPosition = {产品::参考宽度 / 2.0f, 产品::参考高度 / 2.0f, 0};
     canvas.transform().size = {产品::参考宽度, 产品::参考高度};
-    canvas.AddComponent<engine::CanvasScaler>();
+    canvas.AddComponent<engine::CanvasScaler>().minimumTextPixels = 主题::字号::最小像素;
     控件::色块(canvas, "背景", {}, canvas.transform().size, 色::载入页).raycastTarget = false;
 
     控件::标签(canvas, "标题", {0, 560, 0}, {900, 220}, "挂机", {.字号 = 字号::封面, .颜色 = 色::标题金});

@@ -49,6 +49,9 @@ inline constexpr int 大 = 48;     ///< headline values (the stage, an item name
 inline constexpr int 标题 = 52;   ///< panel and page titles
 inline constexpr int 特大 = 56;   ///< arrows and the big titles of panels that cover a page
 inline constexpr int 封面 = 150;  ///< the game's name on the loading scene
+/// No label is drawn smaller than this many pixels, whatever the window: on the smallest window (360 ×
+/// 780, a third of the layout) fine print is raised to it instead of shrinking with the canvas.
+inline constexpr int 最小像素 = 11;
 }  // namespace 字号
 
 /// Spacings between widgets.

@@ -16,6 +16,7 @@
 #include "engine/media/Animator.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layer.h"
 #include "engine/ui/NumberBatch.h"
@@ -117,6 +118,7 @@ struct SceneRenderer::Context {
     float canvasX = 0, canvasY = 0, canvasSx = 1, canvasSy = 1;
     int depth = 0;
     int layer = 0;  ///< Layer order the subtree is drawn at
+    int minText = 0;  ///< the canvas's smallest text, pixels
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontFile font)
@@ -199,6 +201,7 @@ void SceneRenderer::emitItem(Item item) {
         mix(item.objectId);
         mix(item.text->revision());
         mix(static_cast<std::uint64_t>(item.pixelSize) << 32 | static_cast<std::uint32_t>(item.wrapWidth));
+        mix(static_cast<std::uint64_t>(item.minPixels));
         std::uint32_t plate;
         std::memcpy(&plate, item.plate, sizeof plate);
         mix(plate);
@@ -248,6 +251,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
         else if (auto* s = dynamic_cast<const ScrollRect*>(comp)) scroll = s;
         else if (auto* a = dynamic_cast<const Animator*>(comp)) animator = a;
         else if (auto* l = dynamic_cast<const Layer*>(comp)) layer = l;
+        else if (auto* scaler = dynamic_cast<const CanvasScaler*>(comp)) ctx.minText = scaler->minimumTextPixels;
         if (auto* widget = dynamic_cast<const Selectable*>(comp); widget && widget->disabledTint != Color{} && !widget->IsInteractable()) {
             const Color& d = widget->disabledTint;
             ctx.tint = {ctx.tint.r * d.r, ctx.tint.g * d.g, ctx.tint.b * d.b, ctx.tint.a * d.a};
@@ -348,7 +352,8 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             item.kind = Item::Kind::Text;
             item.r = channel(ctx.tint.r), item.g = channel(ctx.tint.g), item.b = channel(ctx.tint.b);
             item.a = channel(ctx.alpha * ctx.tint.a);
-            item.pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * std::fabs(ctx.sy)));
+            item.pixelSize = textPixels(text->fontSize(), ctx);
+            item.minPixels = ctx.minText;
             if (item.pixelSize <= 0 || item.a == 0) continue;
             item.wrapWidth = text->wrap() && w >= 1 ? static_cast<int>(std::floor(w)) : 0;
             item.text = text;
@@ -375,7 +380,7 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
             Item item;
             item.kind = Item::Kind::Numbers;
             item.r = channel(col.r), item.g = channel(col.g), item.b = channel(col.b), item.a = channel(col.a * ctx.alpha);
-            item.pixelSize = static_cast<int>(std::lround(static_cast<float>(batch->fontSize()) * std::fabs(ctx.sy)));
+            item.pixelSize = textPixels(batch->fontSize(), ctx);
             if (item.pixelSize <= 0 || item.a == 0) continue;
             item.numbers = batch;
             item.objectId = object.id();
@@ -392,6 +397,12 @@ void SceneRenderer::visit(const GameObject& object, const Context& parent) {
     }
     for (auto& child : object.children()) visit(*child, ctx);
     scrollClips_.resize(scrollMark);
+}
+
+/// A font size in pixels at the subtree's scale, not below the canvas's smallest text.
+int SceneRenderer::textPixels(int fontSize, const Context& ctx) {
+    const int scaled = static_cast<int>(std::lround(static_cast<float>(fontSize) * std::fabs(ctx.sy)));
+    return scaled > 0 ? std::max(scaled, ctx.minText) : scaled;
 }
 
 SceneRenderer::SpriteImage SceneRenderer::spriteTexture(Sprite& sprite, float drawnW, float drawnH) {
@@ -553,7 +564,7 @@ void SceneRenderer::plan() {
                 break;
             case Item::Kind::Text: {
                 p.text = texts_.get(*item.text, item.objectId, item.pixelSize, item.wrapWidth, stats_.draws,
-                                    static_cast<int>(item.w), static_cast<int>(item.h));
+                                    static_cast<int>(item.w), static_cast<int>(item.h), item.minPixels);
                 if (!p.text.texture) {
                     p.drawn = false;
                     continue;

@@ -110,6 +110,7 @@ private:
         float platePad = 0;                ///< its margin around the text, output pixels
         std::uint8_t outline[4] = {0, 0, 0, 0};  ///< a text's outline colour
         float outlinePx = 0;               ///< its width, output pixels
+        int minPixels = 0;                 ///< a text is never fitted below this size
         const NumberBatch* numbers = nullptr;  ///< with x, y its object's world position and w, h its scale
     };
     struct ClipRect {
@@ -129,6 +130,7 @@ private:
     struct Context;
 
     void visit(const GameObject& object, const Context& parent);
+    static int textPixels(int fontSize, const Context& ctx);
     void emitItem(Item item);
     struct SpriteImage {
         SDL_Texture* texture = nullptr;

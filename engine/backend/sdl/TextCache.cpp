@@ -161,7 +161,7 @@ TTF_Font* TextCache::font(int pixelSize) {
 }
 
 TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw,
-                                   int boxWidth, int boxHeight) {
+                                   int boxWidth, int boxHeight, int minPixels) {
     auto [it, added] = entries_.try_emplace(objectId);
     Entry& e = it->second;
     if (added)
@@ -170,7 +170,7 @@ TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int p
         order_.splice(order_.end(), order_, e.age);
     e.lastUsed = draw;
     if (e.text == &text && e.revision == text.revision() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
-        e.boxWidth == boxWidth && e.boxHeight == boxHeight && e.content == text.text()) {
+        e.boxWidth == boxWidth && e.boxHeight == boxHeight && e.minPixels == minPixels && e.content == text.text()) {
         ++stats_.hits;
         return e.rendered;
     }
@@ -182,7 +182,8 @@ TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int p
     e.wrapWidth = wrapWidth;
     e.boxWidth = boxWidth;
     e.boxHeight = boxHeight;
-    auto [size, wrap] = fit(text, pixelSize, wrapWidth, boxWidth, boxHeight);
+    e.minPixels = minPixels;
+    auto [size, wrap] = fit(text, pixelSize, wrapWidth, boxWidth, boxHeight, minPixels);
     e.rendered = rasterise(text, size, wrap);
     e.rendered.pixelSize = size;
     ++stats_.rasterised;
@@ -191,7 +192,7 @@ TextCache::Rendered TextCache::get(const Text& text, std::size_t objectId, int p
 
 // Glyph advances grow about in proportion to the size, so each try aims at the size that would just fit
 // and the next corrects what hinting and rounding left; a few tries settle it.
-std::pair<int, int> TextCache::fit(const Text& text, int pixelSize, int wrapWidth, int boxWidth, int boxHeight) {
+std::pair<int, int> TextCache::fit(const Text& text, int pixelSize, int wrapWidth, int boxWidth, int boxHeight, int minPixels) {
     if (boxWidth <= 0 || boxHeight <= 0) return {pixelSize, wrapWidth};
     const RichText::Parsed& parsed = text.spans();
     struct Size {
@@ -208,7 +209,8 @@ std::pair<int, int> TextCache::fit(const Text& text, int pixelSize, int wrapWidt
         m.height = lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(f);
         return m;
     };
-    const int smallest = std::min(pixelSize, std::max(kMinFitPixels, static_cast<int>(std::ceil(pixelSize * kMinFitShare))));
+    const int smallest =
+        std::min(pixelSize, std::max({kMinFitPixels, minPixels, static_cast<int>(std::ceil(pixelSize * kMinFitShare))}));
     auto shrink = [&](int size, double ratio) {
         return std::max(smallest, std::min(size - 1, static_cast<int>(std::floor(size * ratio))));
     };

@@ -65,10 +65,10 @@ public:
     bool check(std::string& error);
 
     /// The texture of `text` drawn at `pixelSize`, lines broken at `wrapWidth` pixels (0: no wrapping),
-    /// fitted to a box of `boxWidth` × `boxHeight` pixels when both are positive. `draw` numbers the
-    /// current draw, for eviction.
+    /// fitted to a box of `boxWidth` × `boxHeight` pixels when both are positive, never below `minPixels`
+    /// (nor kMinFitPixels). `draw` numbers the current draw, for eviction.
     Rendered get(const Text& text, std::size_t objectId, int pixelSize, int wrapWidth, long draw, int boxWidth = 0,
-                 int boxHeight = 0);
+                 int boxHeight = 0, int minPixels = 0);
     /// Drops entries last used more than `maxAge` draws before `draw`.
     void evict(long draw, long maxAge);
 
@@ -105,13 +105,14 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         int boxWidth = 0, boxHeight = 0;
+        int minPixels = 0;
         Rendered rendered;
         long lastUsed = 0;
         std::list<std::size_t>::iterator age;  ///< its place in order_
     };
     _TTF_Font* font(int pixelSize);
     /// The pixel size and wrap width that fit `text` to its box.
-    std::pair<int, int> fit(const Text& text, int pixelSize, int wrapWidth, int boxWidth, int boxHeight);
+    std::pair<int, int> fit(const Text& text, int pixelSize, int wrapWidth, int boxWidth, int boxHeight, int minPixels);
     Rendered rasterise(const Text& text, int pixelSize, int wrapWidth);
 
     SDL_Renderer* renderer_;

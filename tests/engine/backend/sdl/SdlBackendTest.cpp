@@ -200,6 +200,44 @@ TEST_F(SdlBackendTest, ALayerIsDrawnAboveLaterSiblingsOverTheDimmedScreenAndATex
     EXPECT_TRUE(near(shot->at(20, 950), 255, 255, 255)) << "and no further than the text and its margin";
 }
 
+// Under a canvas with a smallest text size, a label that its scale would draw at 5 pixels is drawn at
+// that size; an outline puts dark pixels round the glyphs of a white text on grey, and none without it.
+TEST_F(SdlBackendTest, SmallTextIsRaisedToTheCanvasFloorAndAnOutlineDarkensAroundTheGlyphs) {
+    auto& canvas = box(nullptr, "Canvas", {0, 0, 540, 1170});
+    canvas.AddComponent<Image>().setColor({0.5f, 0.5f, 0.5f, 1});
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    auto& label = box(&canvas, "小字", {20, 600, 500, 200}).AddComponent<Text>();
+    label.setFontSize(5);
+    label.setAlignment(engine::TextAnchor::MiddleCenter);
+    label.setText("一二三四五");
+    // Rows and pixels of the label's area holding near-white ink, and those near black.
+    auto measure = [&](int& rows, int& dark) {
+        auto shot = shoot();
+        rows = dark = 0;
+        for (int y = 600; y < 800; ++y) {
+            bool ink = false;
+            for (int x = 20; x < 520; ++x) {
+                const auto px = shot->at(x, y);
+                ink = ink || px[0] > 200;
+                dark += px[0] < 40 ? 1 : 0;
+            }
+            rows += ink ? 1 : 0;
+        }
+    };
+    int rows = 0, dark = 0;
+    measure(rows, dark);
+    EXPECT_LE(rows, 6) << "at its own size";
+    scaler.minimumTextPixels = 11;
+    label.setText("一二三四五 ");  // a new revision: drawn again
+    measure(rows, dark);
+    EXPECT_GE(rows, 8) << "raised to the floor";
+    EXPECT_EQ(dark, 0);
+    label.outline = {{0, 0, 0, 1}, 2};
+    label.setText("一二三四五");
+    measure(rows, dark);
+    EXPECT_GT(dark, 40) << "the outline round the glyphs";
+}
+
 TEST_F(SdlBackendTest, WhatAnOpaquePanelCoversIsSkippedAndTheRestStillDrawnWithoutGaps) {
     auto& page = box(nullptr, "页", {0, 0, 540, 1170});
     page.AddComponent<Image>().setColor({1, 0, 0, 1});
