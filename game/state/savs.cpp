@@ -53,6 +53,9 @@ void savs::Awake() {
     if (!只读) {
         写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
         备份_ = std::make_unique<存档备份>(*fs_, 数据目录_, 秘钥);
+        // Only one game plays on the folder (the lock), so a temporary file here is a killed write's.
+        const int 清除 = 存档备份::清除临时文件(*fs_, 备份_->目录()) + 存档备份::清除临时文件(*fs_, 数据目录_ + "/导出");
+        if (清除 > 0) engine::Debug::Log("清除了备份和导出目录里中断写入留下的临时文件 " + std::to_string(清除) + " 个");
     }
 }
 

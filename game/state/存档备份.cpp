@@ -37,6 +37,18 @@ std::string 可读时间(std::string_view 戳) {
 存档备份::存档备份(engine::FileSystem& fs, const std::string& 数据目录, 存档文本::秘钥 秘钥)
     : fs_(fs), 目录_(数据目录 + "/" + 目录名), 秘钥_(秘钥) {}
 
+int 存档备份::清除临时文件(engine::FileSystem& fs, const std::string& 目录) {
+    std::vector<std::string> 名字;
+    if (!fs.listDirectory(目录, 名字).ok()) return 0;
+    int 清除 = 0;
+    for (const auto& n : 名字) {
+        const auto at = n.rfind(".tmp-");
+        if (at == std::string::npos || !engine::AtomicFile::isTemporaryOf(n, n.substr(0, at))) continue;
+        if (fs.remove(目录 + "/" + n).ok()) ++清除;
+    }
+    return 清除;
+}
+
 std::vector<std::string> 存档备份::名字们(std::string_view 前缀) const {
     std::vector<std::string> 全部, 名字;
     if (!fs_.listDirectory(目录_, 全部).ok()) return 名字;

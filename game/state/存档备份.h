@@ -48,6 +48,10 @@ public:
 
     const std::string& 目录() const { return 目录_; }
 
+    /// Removes the temporary files an interrupted atomic write (a kill, a power cut) left in `目录` (the
+    /// backup folder, the export folder); how many.
+    static int 清除临时文件(engine::FileSystem& fs, const std::string& 目录);
+
 private:
     bool 写(const std::string& 名字, std::string_view 文件);
     void 清理(std::string_view 前缀, std::size_t 保留);

@@ -77,6 +77,24 @@ TEST(存档备份, 读不了的备份列为无法读取) {
     EXPECT_EQ(列表[2].文件, 存档(3));
 }
 
+// What a killed write leaves (the atomic replace's temporary names) goes; the copies themselves stay.
+TEST(存档备份, 清除中断写入留下的临时文件) {
+    test_support::TempDir dir;
+    engine::PosixFileSystem files;
+    存档备份 备份(files, dir.path, 键);
+    ASSERT_TRUE(备份.写滚动(存档(1), 正午));
+    const auto 留下 = 文件们(备份.目录());
+    test_support::writeFile(备份.目录() + "/备份-20270102-120000-01.data.tmp-0123456789abcdef", "half");
+    test_support::writeFile(备份.目录() + "/每日-20270102.data.tmp-fedcba9876543210", "");
+    test_support::writeFile(备份.目录() + "/说明.txt.tmp-", "not ours: no suffix");
+    EXPECT_EQ(存档备份::清除临时文件(files, 备份.目录()), 2);
+    auto 期望 = 留下;
+    期望.push_back("说明.txt.tmp-");
+    std::sort(期望.begin(), 期望.end());
+    EXPECT_EQ(文件们(备份.目录()), 期望);
+    EXPECT_EQ(存档备份::清除临时文件(files, dir.file("没有这个目录")), 0);
+}
+
 // A failing write says so once until one works again, and leaves nothing behind.
 TEST(存档备份, 写入失败只记一次) {
     engine::test::FaultFileSystem files;
