@@ -61,7 +61,8 @@ void InputField::append(std::string_view value) {
 }
 
 void InputField::changed() {
-    if (characterLimit > 0 && text_.size() > characterLimit) text_.resize(characterLimit - lastPartial(text_.substr(0, characterLimit)));
+    if (characterLimit > 0 && text_.size() > characterLimit)
+        text_.resize(characterLimit - lastPartial(std::string_view(text_).substr(0, characterLimit)));
     show();
     onValueChanged.Invoke(text_);
 }

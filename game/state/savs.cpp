@@ -146,9 +146,12 @@ bool savs::换存档(const std::string& 文件, const std::string& 成功提示,
         错误 = "当前存档无法保留为备份, 没有更换";
         return false;
     }
+    if (const auto 写 = 写入器_->writeNow(文件); !写.ok) {
+        错误 = "存档无法写入, 没有更换: " + 写.error;
+        return false;
+    }
     全局数据::数据 = *记录.值;
     jichu = std::move(*记录.值);
-    if (const auto 写 = 写入器_->writeNow(文件); !写.ok) engine::Debug::Log("更换的存档未能写入, 稍后重试: " + 写.error);
     // Every screen starts again on the new game, as at a start.
     换后提示_ = 成功提示;
     if (engine::Engine* 引擎 = engine::Engine::current())

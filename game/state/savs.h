@@ -9,6 +9,8 @@
 // through an atomic replace, keeping the previous good copy as Save.data.bak. A save that cannot be read
 // is kept aside as Save.data.broken-<date>-<time>, never overwritten, and the player is told. A record
 // without any hero (an edited save) gets the main hero a new game starts with, and the player is told.
+// Backups (存档备份): the first write of each day keeps a day copy, every 10 minutes of game time a rolling
+// copy; a restore or an import (换存档) keeps the current game as a backup first.
 // Its screen is built by game/scenes/SampleScene.cpp (`SampleScene::构建`).
 #pragma once
 
