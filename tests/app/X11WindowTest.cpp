@@ -27,6 +27,7 @@
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 #include "support/引导已完成存档.h"
+#include "support/梦境存档.h"
 
 namespace {
 
@@ -292,6 +293,58 @@ TEST(X11Window, ImportPastesAnExportThroughTheRealClipboard) {
     ASSERT_TRUE(imported) << imported.错误;
     EXPECT_EQ(imported.值->金币, 123456789);
     EXPECT_EQ(imported.值->关卡, 7);
+}
+
+// A resize during a dungeon battle: the window shrinks to the smallest size while the fight runs, and the
+// victory's skill cards, placed after the resize, lie where the layout puts them: a tap (in layout units,
+// scaled to the window as it is now) on the second card's select button takes that card.
+TEST(X11Window, AResizeDuringADungeonBattleKeepsTheRowsPlacedAfterItInPlace) {
+    if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool (scripts/deps.sh)";
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    test_support::TempDir dir;
+    const std::string 根 = "Canvas/梦境副本/", 节点 = 根 + "FuBen/地图/内容/节点/", 胜利 = 根 + "战斗事件/战斗成功页面/";
+    test_support::writeFile(dir.file("s.txt"),
+                            "click Canvas/离线奖励/关闭按钮\n"
+                            "click Canvas/角色界面/角色界面1/梦境副本按钮\n"
+                            "click " + 根 + "入口页/英雄列表/内容/坐标标识/英雄卡0/选择按钮\n"
+                            "click " + 根 + "送宝物/对话框/先发制人按钮\n"
+                            "click " + 节点 + "节点0_0\n"
+                            "click " + 根 + "休息事件/离开按钮\n"
+                            "click " + 节点 + "节点1_0\n"
+                            "wait 0.3\n"
+                            "print " + 根 + "战斗事件/敌人血条/敌人生命文本\n"
+                            "wait 6\n"
+                            "print " + 胜利 + "技能选择次数\n"
+                            "screenshot " + dir.file("resized.png") + "\n"
+                            // The second card's select button: list top 230, first card 105 below the
+                            // content's top anchor, cards 210 apart, the button 350 right of the centre.
+                            "tap 890 1065\n"
+                            "print " + 胜利 + "技能选择次数\n"
+                            "quit\n");
+    const std::string out = dir.file("out.txt");
+    std::filesystem::create_directories(dir.file("data"));
+    test_support::writeFile(dir.file("data/Save.data"), 存档文本::编码存档(test_support::梦境存档()));
+    const pid_t game = test_support::startGame(
+        {"--no-loading", "--window", "540x1170", "--seed", "1", "--data-dir", dir.file("data"), "--script", dir.file("s.txt")},
+        out, dir.file("err.txt"),
+        {{"DISPLAY", server.display()}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"},
+         {"ASAN_OPTIONS", "detect_leaks=0"}});
+
+    auto lines = waitForLines(out, 1);
+    ASSERT_EQ(lines.size(), 1u) << readFile(dir.file("err.txt"));
+    EXPECT_NE(lines[0].find("text=10/200"), std::string::npos) << "the battle runs: " << lines[0];
+    const std::string window = linesOf(run(server.display(), "xdotool search --sync --pid " + std::to_string(game))).at(0);
+    run(server.display(), "xdotool windowsize " + window + " 360 780");
+
+    lines = waitForLines(out, 3);
+    ASSERT_EQ(lines.size(), 3u) << readFile(dir.file("err.txt"));
+    auto [w, h] = geometry(server.display(), window);
+    EXPECT_EQ(w, 360);
+    EXPECT_EQ(h, 780);
+    EXPECT_NE(lines[1].find("text=可选择次数3"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("text=可选择次数2"), std::string::npos) << "the tap found the card: " << lines[2];
+    EXPECT_EQ(test_support::waitGameFor(game, 20), 0) << readFile(dir.file("err.txt"));
 }
 
 }  // namespace
