@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layer.h"
+#include <string>
+
 #include "game/scenes/控件.h"
+#include "game/scenes/美术资源.h"
 #include "game/shell/激励视频.h"
 
 namespace 视频画面 {
@@ -24,9 +27,20 @@ namespace 字号 = 主题::字号;
     auto& 画面 = 控件::色块(服务物体, "画面", {}, 满屏, 色::视频底).gameObject();
     控件::接(服务, &激励视频::画面, &画面);
     控件::标签(画面, "标题", {0, 700, 0}, {900, 100}, "广告视频", {.字号 = 字号::特大, .颜色 = 色::标题金});
-    auto& 动画 = 控件::色块(画面, "动画", {0, 200, 0}, {360, 360}, 色::按钮);
-    动画.raycastTarget = false;
-    控件::接(服务, &激励视频::动画, &动画);
+    // The scene: the hero strikes a monster on a strip of ground, a coin rising from every strike.
+    constexpr float y = 激励视频::场景高;
+    控件::色块(画面, "地面", {0, y - 170, 0}, {1000, 40}, 色::视频地面).raycastTarget = false;
+    auto& 英雄 = 控件::图标(画面, "动画", {激励视频::英雄起点, y, 0}, {300, 300}, 美术资源::路径::英雄);
+    英雄.raycastTarget = false;
+    控件::接(服务, &激励视频::动画, &英雄);
+    auto& 怪物 = 控件::图标(画面, "怪物", {激励视频::怪物位置, y, 0}, {320, 320}, "guaiwu/creature_1");
+    怪物.raycastTarget = false;
+    控件::接(服务, &激励视频::怪物, &怪物);
+    auto& 金币 = 控件::图标(画面, "金币", {激励视频::怪物位置, 激励视频::金币起点, 0}, {90, 90}, 美术资源::路径::金币);
+    金币.raycastTarget = false;
+    金币.gameObject().SetActive(false);
+    控件::接(服务, &激励视频::金币, &金币);
+    for (int 关 : {1, 8, 15, 22, 29, 36, 43, 49}) 服务.怪物图片.push_back("guaiwu/creature_" + std::to_string(关));
     控件::标签(画面, "说明", {0, -150, 0}, {900, 80}, "看完视频即可获得奖励", {.颜色 = 色::次要文字});
     控件::标签们(画面, 服务, {{"倒计时", {330, 1060, 0}, {340, 90}, {.字号 = 字号::大, .颜色 = 色::金色}, &激励视频::倒计时}});
     auto& 跳过 = 控件::按钮(画面, "跳过", {-390, 1060, 0}, {240, 100}, "跳过", {.底色 = 色::关闭});

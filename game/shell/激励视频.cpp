@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Color.h"
+#include "engine/media/Resources.h"
+#include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/state/主题.h"
@@ -63,6 +65,31 @@ void 激励视频::OnDestroy() {
 
 void 激励视频::稍后(double 秒, std::function<void()> 调用) { 队列.push_back({时钟 + 秒, std::move(调用)}); }
 
+// One strike a second: the hero's lunge peaks at mid-second, when the monster is hit; the coin rises
+// through the second half.
+void 激励视频::演示() {
+    const double 相位 = std::fmod(时钟, 1.0);
+    const float 冲 = static_cast<float>(相位 < 0.5 ? 相位 * 2 : 2 - 相位 * 2);
+    if (动画) 动画->transform().localPosition.x = 英雄起点 + 冲刺距离 * 冲;
+    const bool 受击 = 相位 >= 0.5 && 相位 < 0.7;
+    if (怪物) {
+        怪物->transform().localPosition.x = 怪物位置 + (受击 ? static_cast<float>(12 * std::sin(相位 * 60)) : 0.0f);
+        怪物->setColor(受击 ? 主题::色::视频受击 : 主题::色::白);
+        if (!怪物图片.empty()) {
+            const auto 第 = static_cast<std::size_t>(时钟 / 3) % 怪物图片.size();
+            if (!怪物->sprite || 怪物->sprite->path != 怪物图片[第]) 怪物->sprite = engine::Resources::Load(怪物图片[第]);
+        }
+    }
+    if (金币) {
+        金币->gameObject().SetActive(相位 >= 0.5);
+        const float 升 = static_cast<float>(相位 - 0.5) * 2;
+        金币->transform().localPosition.y = 金币起点 + 220 * 升;
+        engine::Color 淡出 = 主题::色::白;
+        淡出.a = 1 - 升;
+        金币->setColor(淡出);
+    }
+}
+
 void 激励视频::FixedUpdate() {
     时钟 += 步长;
     // Calls made by the callbacks themselves wait for a later step.
@@ -80,14 +107,7 @@ void 激励视频::FixedUpdate() {
     if (!看完) {
         剩余 -= 步长;
         if (倒计时) 倒计时->setText(数值格式::通用(static_cast<int>(std::ceil(std::max(0.0, 剩余) - 1e-9))) + " 秒");
-        if (动画) {
-            // The placeholder sweeps from side to side and slowly changes colour, one sweep a second.
-            const double 相位 = std::fmod(时钟, 1.0);
-            auto& p = 动画->transform().localPosition;
-            p.x = static_cast<float>(-300 + 600 * (相位 < 0.5 ? 相位 * 2 : 2 - 相位 * 2));
-            const float 色 = static_cast<float>(0.3 + 0.3 * std::fmod(时钟 / 视频秒数, 1.0));
-            动画->setColor(主题::色::视频画面(色));
-        }
+        演示();
         if (剩余 <= 1e-9) {
             看完 = true;
             if (跳过按钮) 跳过按钮->SetActive(false);

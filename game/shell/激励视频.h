@@ -33,7 +33,15 @@ public:
 
     engine::GameObject* 画面 = nullptr;       ///< the full-screen overlay, off while no video plays
     engine::Text* 倒计时 = nullptr;           ///< seconds left of the video
-    engine::Image* 动画 = nullptr;            ///< the placeholder picture that moves while the video plays
+    /// The stand-in video's scene while it plays: the hero lunges at the monster once a second; the
+    /// monster shakes and flashes when struck and a coin rises from it; a new monster every 3 s.
+    engine::Image* 动画 = nullptr;            ///< the hero
+    engine::Image* 怪物 = nullptr;            ///< the monster it strikes
+    engine::Image* 金币 = nullptr;            ///< the coin of each strike
+    std::vector<std::string> 怪物图片;        ///< the monsters' pictures, in turn
+    /// Where the scene's pictures stand (x of the hero's rest and the monster, the height of the scene,
+    /// the coin's start), and how far the hero lunges, in the screen's units from its centre.
+    static constexpr float 英雄起点 = -250, 冲刺距离 = 170, 怪物位置 = 250, 场景高 = 200, 金币起点 = 400;
     engine::GameObject* 跳过按钮 = nullptr;   ///< on while the countdown runs
     engine::GameObject* 关闭按钮 = nullptr;   ///< on once the countdown has run out
     engine::GameObject* 提示框 = nullptr;     ///< the toast, off while there is none
@@ -76,6 +84,8 @@ private:
     void 稍后(double 秒, std::function<void()> 调用);
     void 播放(const std::shared_ptr<视频>& v, std::shared_ptr<engine::RewardAdInteractionListener> 听者);
     void 结束播放();
+    /// Moves the scene's pictures to the service's clock.
+    void 演示();
 
     std::shared_ptr<激励视频*> 令牌;  ///< shared with the videos handed out; cleared when the service goes
     double 时钟 = 0;

@@ -200,8 +200,8 @@ inline constexpr std::array<Color, 4> 箱饰{Color{0.36f, 0.22f, 0.10f, 1}, Colo
 
 // ---- the shop and the video ----
 inline constexpr Color 视频底{0.02f, 0.02f, 0.04f, 1};  ///< the full-screen video (opaque)
-/// The stand-in video's moving shape at `相` (0.3 to 0.6 over the video): from blue towards red.
-constexpr Color 视频画面(float 相) { return {相, 0.45f, 1 - 相, 1}; }
+inline constexpr Color 视频受击{1, 0.55f, 0.55f, 1};  ///< the stand-in video's monster as it is struck
+inline constexpr Color 视频地面{0.16f, 0.13f, 0.22f, 1};  ///< the ground of its scene
 
 // ---- the loading scene ----
 inline constexpr Color 载入页{0.07f, 0.09f, 0.16f, 1};  ///< its background

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/media/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/商店夹具.h"
 
@@ -143,6 +147,35 @@ TEST_F(激励视频Test, 视频盖住一切) {
     }
     const engine::Vector3 关 = 物体("Canvas/激励视频/画面/跳过").transform().position();
     EXPECT_EQ(engine::EventSystem::raycast(*scene, {关.x, 关.y}), &物体("Canvas/激励视频/画面/跳过"));
+}
+
+}  // namespace
+
+namespace {
+
+// While a video plays its scene moves: the hero lunges towards the monster and back each second, the
+// coin shows only after the strike, and a new monster comes every three seconds.
+TEST_F(激励视频Test, 视频画面是会动的场景) {
+    服务().视频秒数 = 8;
+    auto 听 = std::make_shared<记录>();
+    载入(听);
+    听->视频->show(听);
+    const auto x = [&](const char* 名) { return 物体(std::string("Canvas/激励视频/画面/") + 名).transform().localPosition.x; };
+    std::vector<float> 英雄;
+    std::vector<std::string> 怪物;
+    int 见币 = 0;
+    for (int i = 0; i < 300; ++i) {  // 6 s
+        等(0.02);
+        英雄.push_back(x("动画"));
+        怪物.push_back(服务().怪物->sprite ? 服务().怪物->sprite->path : "");
+        见币 += 显示着("金币") ? 1 : 0;
+    }
+    const auto [低, 高] = std::minmax_element(英雄.begin(), 英雄.end());
+    EXPECT_NEAR(*低, 激励视频::英雄起点, 10);
+    EXPECT_NEAR(*高, 激励视频::英雄起点 + 激励视频::冲刺距离, 10);
+    EXPECT_NEAR(见币, 150, 10) << "the coin rises through half of each second";
+    EXPECT_GE(std::set<std::string>(怪物.begin(), 怪物.end()).size(), 2u);
+    EXPECT_LT(*高 + 150, x("怪物")) << "the hero stops short of the monster";
 }
 
 }  // namespace
