@@ -19,6 +19,9 @@ namespace 美术资源 {
 
 namespace {
 
+/// A channel of 0..1 as an 8-bit pixel value.
+std::uint8_t 字节(float 通道) { return static_cast<std::uint8_t>(std::lround(std::clamp(通道, 0.0f, 1.0f) * 255.0f)); }
+
 /// Button and bar backgrounds: flat rounded panels (orange for the orange button, slate for the
 /// others), so the captions on them stay readable without real art.
 class 按钮底图 : public engine::ResourceProvider {
@@ -28,8 +31,8 @@ public:
     std::shared_ptr<engine::Sprite> load(std::string_view path) override {
         if (!path.starts_with("UI/UI_Button") && !path.starts_with("UI/UI_Bar")) return nullptr;
         bool orange = path.find("Orange") != std::string_view::npos;
-        std::array<std::uint8_t, 3> fill = orange ? std::array<std::uint8_t, 3>{230, 140, 40}
-                                                  : std::array<std::uint8_t, 3>{70, 90, 120};
+        const engine::Color 底色 = orange ? 主题::色::橙色底图 : 主题::色::底图;
+        const std::array<std::uint8_t, 3> fill{字节(底色.r), 字节(底色.g), 字节(底色.b)};
         constexpr int w = 192, h = 64, r = 16;
         if (!画像素_) return std::make_shared<engine::Sprite>(std::string(path), w, h);
         auto pixels = std::make_shared<engine::Sprite::Pixels>(static_cast<std::size_t>(w * h * 4));

@@ -225,8 +225,9 @@ inline constexpr Color 伤害数字 = 颜色::红色;               ///< a battl
 inline constexpr Color 战斗事件底{0.10f, 0.07f, 0.16f, 1};  ///< the battle page
 
 // ---- placeholder art ----
-inline constexpr Color 橙色底图{0.90f, 0.55f, 0.16f, 1};  ///< the orange button background
-inline constexpr Color 底图{0.27f, 0.35f, 0.47f, 1};      ///< every other button and bar background
+/// The placeholder art's button and bar backgrounds, drawn as 8-bit pixels (230, 140, 40 and 70, 90, 120).
+inline constexpr Color 橙色底图{230 / 255.0f, 140 / 255.0f, 40 / 255.0f, 1};  ///< the orange button background
+inline constexpr Color 底图{70 / 255.0f, 90 / 255.0f, 120 / 255.0f, 1};       ///< every other button and bar background
 
 }  // namespace 色
 

@@ -19,11 +19,12 @@ namespace 色 = 主题::色;
 
 /// The colour literals written in game code outside the theme, as "file:line: text" (comments skipped).
 /// A colour literal is a Color made from numbers, a setColor given a braced value, four numbers returned
-/// as a braced value, or a 0xRRGGBB tint outside the art table (whose per-picture tints describe the
+/// as a braced value, 8-bit channels written as numbers, or a 0xRRGGBB tint outside the art table (whose per-picture tints describe the
 /// pictures themselves).
 std::vector<std::string> 主题外的颜色(const std::filesystem::path& 根) {
     const std::regex 字面(R"(\bColor\s*(?:[^\s=;{(]+\s*)?[{(]\s*-?[0-9.])"
                           R"(|setColor\(\s*\{)"
+                          R"(|std::uint8_t, [34]>\s*\{\s*[0-9])"
                           R"(|return\s*\{\s*[0-9.]+f?\s*,\s*[0-9.]+f?\s*,\s*[0-9.]+f?\s*,\s*[0-9.]+f?\s*\})");
     const std::regex 色值(R"(\b0x[0-9A-Fa-f]{6}\b)");
     std::vector<std::string> 发现;
@@ -59,14 +60,15 @@ TEST(主题Test, 检查认出各种写法的颜色) {
                                       << "    engine::Color 白色{255, 255, 255, 255};\n"
                                       << "    t.emplace(\"x\", engine::IconStyle{\"upgrade\", 0xFFC83D});\n"
                                       << "    底->setColor(主题::色::节点走过);  // Color{1, 1, 1, 1} in a comment\n"
-                                      << "    const float gain[4] = {0.22f, 0.1f, 0.1f, 0.1f};\n";
+                                      << "    const float gain[4] = {0.22f, 0.1f, 0.1f, 0.1f};\n"
+                                      << "    auto fill = std::array<std::uint8_t, 3>{230, 140, 40};\n";
         std::ofstream(目录 / "state" / "主题.h") << "inline constexpr Color 白{1, 1, 1, 1};\n";
     }
     const auto 发现 = 主题外的颜色(目录);
     std::filesystem::remove_all(目录);
     std::set<std::string> 行;
     for (const std::string& f : 发现) 行.insert(f.substr(0, f.find(": ")));
-    EXPECT_EQ(行, (std::set<std::string>{"a.cpp:1", "a.cpp:2", "a.cpp:3", "a.cpp:4", "a.cpp:5"}));
+    EXPECT_EQ(行, (std::set<std::string>{"a.cpp:1", "a.cpp:2", "a.cpp:3", "a.cpp:4", "a.cpp:5", "a.cpp:8"}));
 }
 
 // What the player sees: the game's colours draw at full intensity for every non-zero channel.
