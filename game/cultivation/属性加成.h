@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -84,4 +85,10 @@ public:
     void 灵气获得加成升级();  ///< spirit gain +5 % for 1 essence
     void 金币消耗减少升级();  ///< gold cost reduction +1 % for 1 essence, up to 90 levels
     void 解锁升级英雄();      ///< one more hero upgrade tier for 10 × n + 10 essence
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&属性加成::canvas, &属性加成::伤害加成文本, &属性加成::金币加成文本, &属性加成::灵气获得加成文本, &属性加成::金币消耗减少文本,
+                              &属性加成::解锁升级英雄文本, &属性加成::精魄数量文本, &属性加成::升级提示文本, &属性加成::buff攻击力文本, &属性加成::buff伤害加成文本,
+                              &属性加成::buff攻击伤害加成文本, &属性加成::buff点击伤害加成文本, &属性加成::buff攻击速度加成文本, &属性加成::buff金币获得加成文本,
+                              &属性加成::buff灵气获得加成文本, &属性加成::buff金币消耗减少文本, &属性加成::加成面板, &属性加成::炼妖面板> 控件字段{};
 };

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -83,4 +84,10 @@ private:
     // What the panel and the stock labels were last written from: a frame rewrites them only after a change.
     上次值<int, int, double, std::int64_t, std::int64_t> 面板所示;
     上次值<double, double, double, double, double, double> 存量所示;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&混沌之气::混沌气, &混沌之气::小混沌气, &混沌之气::大混沌气, &混沌之气::文本显示, &混沌之气::聚灵阵等级, &混沌之气::升级按钮,
+                              &混沌之气::升级需要的金币文本, &混沌之气::升级混沌之气图标, &混沌之气::升级需要的混沌之气文本, &混沌之气::混沌之气数量显示,
+                              &混沌之气::混沌之气选中> 控件字段{};
 };

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -48,4 +49,9 @@ private:
     /// Writes the title, and the empty-list line when no row was added.
     void 标明(const char* 名称);
     static inline ChaKan* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&ChaKan::父物体, &ChaKan::起始位置, &ChaKan::滑动条, &ChaKan::技能预制体, &ChaKan::标题文本,
+                              &ChaKan::空列表文本> 控件字段{};
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Text;
@@ -20,4 +21,7 @@ public:
     std::string 技能等级;  ///< "LV" + level for skills, empty for treasures
 
     void Start() override;
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&ChaKanAssts::技能名称文本, &ChaKanAssts::技能描述文本, &ChaKanAssts::技能等级文本> 控件字段{};
 };

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "game/dungeon/副本角色.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -99,4 +100,11 @@ private:
     /// Shows the viewer with the rows `读取` lists.
     void 打开查看(void (ChaKan::*读取)());
     static inline FuBen* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&FuBen::角色名文本, &FuBen::等级文本, &FuBen::成长值文本, &FuBen::生命值文本, &FuBen::攻击力文本, &FuBen::防御力文本,
+                              &FuBen::攻击速度文本, &FuBen::魂力文本, &FuBen::当前大关卡文本, &FuBen::Canvas, &FuBen::送宝物,
+                              &FuBen::休息事件, &FuBen::随机事件, &FuBen::战斗事件, &FuBen::商店事件, &FuBen::退出副本按钮事件,
+                              &FuBen::查看技能宝物, &FuBen::梦境副本> 控件字段{};
 };

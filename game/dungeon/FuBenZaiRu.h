@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -45,4 +46,9 @@ public:
 
 private:
     static inline FuBenZaiRu* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&FuBenZaiRu::坐标标识, &FuBenZaiRu::预制体父组件, &FuBenZaiRu::Canvas, &FuBenZaiRu::送宝物,
+                              &FuBenZaiRu::梦境副本, &FuBenZaiRu::滑动条, &FuBenZaiRu::载入英雄预制体> 控件字段{};
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -92,4 +93,12 @@ private:
     void 刷新魂力();
     void 刷新购买按钮();
     static inline ShanDian* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&ShanDian::出售技能一, &ShanDian::出售技能二, &ShanDian::出售技能三, &ShanDian::出售技能四, &ShanDian::神秘礼包,
+                              &ShanDian::额外出售技能一, &ShanDian::额外出售技能二, &ShanDian::额外出售技能三, &ShanDian::额外出售技能四,
+                              &ShanDian::额外神秘礼包, &ShanDian::攻击力物体, &ShanDian::防御物体, &ShanDian::生命值物体,
+                              &ShanDian::增加攻击速度物体, &ShanDian::减少攻击速度物体, &ShanDian::商品说明文本, &ShanDian::魂力文本,
+                              &ShanDian::购买按钮> 控件字段{};
 };

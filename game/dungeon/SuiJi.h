@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -52,4 +53,8 @@ public:
 private:
     void 写选项(engine::Button* 按钮, const char* 标签);
     static inline SuiJi* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&SuiJi::随机事件一按钮, &SuiJi::随机事件二按钮, &SuiJi::触发事件> 控件字段{};
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -26,4 +27,9 @@ public:
     void Start() override;
     /// The choose button: starts a run with this card's hero.
     void 传入角色();
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&XieRuShuJu::英雄名, &XieRuShuJu::成长值, &XieRuShuJu::攻速成长, &XieRuShuJu::技能一,
+                              &XieRuShuJu::技能二, &XieRuShuJu::技能三, &XieRuShuJu::初始攻速, &XieRuShuJu::副本进入次数,
+                              &XieRuShuJu::选择按钮> 控件字段{};
 };

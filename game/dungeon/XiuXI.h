@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -41,4 +42,9 @@ private:
     void 选择(void (*做)(副本角色&), const char* 消息);
     void 写(const char* 消息);
     static inline XiuXI* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&XiuXI::触发事件, &XiuXI::恢复生命值按钮, &XiuXI::增加攻击力按钮, &XiuXI::增加生命值按钮,
+                              &XiuXI::增加防御力按钮> 控件字段{};
 };

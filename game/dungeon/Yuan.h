@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -65,4 +66,8 @@ public:
 
 private:
     static inline Yuan* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&Yuan::总体坐标标识, &Yuan::预制体父组件, &Yuan::滑动条, &Yuan::事件预制体, &Yuan::linePrefab> 控件字段{};
 };

@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "game/dungeon/副本角色.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -150,4 +151,15 @@ private:
     void 停止计时();
     bool 结果待定_ = false;  ///< a fighter fell and its result call is pending (paid at most once)
     static inline ZhanDou* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&ZhanDou::角色生命文本, &ZhanDou::角色等级文本, &ZhanDou::角色攻击力文本, &ZhanDou::角色防御力文本,
+                              &ZhanDou::角色攻击速度文本, &ZhanDou::角色治疗加成文本, &ZhanDou::角色毒层数文本, &ZhanDou::敌人生命文本,
+                              &ZhanDou::敌人等级文本, &ZhanDou::敌人攻击力文本, &ZhanDou::敌人防御力文本, &ZhanDou::敌人攻击速度文本,
+                              &ZhanDou::敌人治疗加成文本, &ZhanDou::敌人毒层数文本, &ZhanDou::角色血条, &ZhanDou::敌人血条, &ZhanDou::角色攻击进度,
+                              &ZhanDou::敌人攻击进度, &ZhanDou::成功滑动条, &ZhanDou::角色伤害文本父组件, &ZhanDou::敌人伤害文本父组件,
+                              &ZhanDou::战斗成功升级, &ZhanDou::战斗成功文本, &ZhanDou::坐标标识, &ZhanDou::战斗失败页面, &ZhanDou::战斗成功页面,
+                              &ZhanDou::技能选择次数, &ZhanDou::宝物名称, &ZhanDou::宝物说明, &ZhanDou::敌人图片, &ZhanDou::伤害文本预制体,
+                              &ZhanDou::技能预制体, &ZhanDou::敌人名字文本, &ZhanDou::角色名字文本, &ZhanDou::角色图片> 控件字段{};
 };

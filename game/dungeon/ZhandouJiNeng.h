@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -24,4 +25,7 @@ public:
     void 载入技能预制体();
     /// Call point of the card's button: takes the card.
     void 选择技能();
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&ZhandouJiNeng::技能名文本, &ZhandouJiNeng::技能说明文本, &ZhandouJiNeng::选择按钮> 控件字段{};
 };

@@ -23,6 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 #include "game/state/主题.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class CanvasGroup;
@@ -151,4 +152,13 @@ public:
 
 private:
     static inline zhuangbei* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&zhuangbei::装备图片框, &zhuangbei::装备图片, &zhuangbei::装备名称, &zhuangbei::装备等级,
+                              &zhuangbei::装备按钮, &zhuangbei::滑动条, &zhuangbei::宝箱阴影, &zhuangbei::装备阴影,
+                              &zhuangbei::装备获取界面, &zhuangbei::木质宝箱价格, &zhuangbei::青铜宝箱价格, &zhuangbei::黄金宝箱价格,
+                              &zhuangbei::钻石宝箱价格, &zhuangbei::魂晶显示文本, &zhuangbei::背包上限, &zhuangbei::武器是否选中,
+                              &zhuangbei::衣服是否选中, &zhuangbei::裤子是否选中, &zhuangbei::鞋子是否选中, &zhuangbei::手套是否选中,
+                              &zhuangbei::宝箱是否选中, &zhuangbei::宝箱等级文本> 控件字段{};
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 #include "game/state/主题.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Image;
@@ -55,4 +56,11 @@ private:
     void 写行(engine::Text* 文本, engine::Image* 图像, 变化 方向, const std::string& 内容);
 
     static inline zhuangbeiduibi* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&zhuangbeiduibi::攻击力文本, &zhuangbeiduibi::伤害加深文本, &zhuangbeiduibi::攻击伤害加成文本,
+                              &zhuangbeiduibi::攻击速度文本, &zhuangbeiduibi::点击伤害加成文本, &zhuangbeiduibi::金币加成文本,
+                              &zhuangbeiduibi::攻击力图像, &zhuangbeiduibi::伤害加深图像, &zhuangbeiduibi::攻击伤害加成图像,
+                              &zhuangbeiduibi::攻击速度图像, &zhuangbeiduibi::点击伤害加成图像, &zhuangbeiduibi::金币加成图像> 控件字段{};
 };

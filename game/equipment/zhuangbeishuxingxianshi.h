@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Image;
@@ -50,4 +51,11 @@ public:
 
 private:
     static inline zhuangbeishuxingxianshi* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&zhuangbeishuxingxianshi::装备框, &zhuangbeishuxingxianshi::装备图片,
+                              &zhuangbeishuxingxianshi::装备名称, &zhuangbeishuxingxianshi::装备等级,
+                              &zhuangbeishuxingxianshi::装备属性, &zhuangbeishuxingxianshi::装备价值,
+                              &zhuangbeishuxingxianshi::中心位置> 控件字段{};
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 #include "game/state/主题.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Image;
@@ -51,4 +52,9 @@ public:
 
 private:
     static inline zhuangbeixianshi* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&zhuangbeixianshi::装备名称, &zhuangbeixianshi::装备属性, &zhuangbeixianshi::装备图标,
+                              &zhuangbeixianshi::中心位置> 控件字段{};
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Text;
@@ -21,4 +22,7 @@ public:
 
     /// "暂无武器，开启宝箱获得装备" for an empty kind; empty otherwise.
     static std::string 说明(const std::string& 种类, std::size_t 件数);
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&空种类提示::文本, &空种类提示::卡片> 控件字段{};
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -53,4 +54,11 @@ private:
     void 关闭();
 
     static inline chushouyongbing* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&chushouyongbing::出售界面, &chushouyongbing::角色总览, &chushouyongbing::确定出售,
+                              &chushouyongbing::取消出售, &chushouyongbing::技能秘典, &chushouyongbing::技能秘典数量显示,
+                              &chushouyongbing::英雄名称, &chushouyongbing::兽肉, &chushouyongbing::潜力丹,
+                              &chushouyongbing::疾风丹> 控件字段{};
 };

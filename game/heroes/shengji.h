@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -135,4 +136,14 @@ private:
 
     int 图标档 = -1;          ///< the tier the icon shows now (-1: not set yet)
     bool 已连接按钮 = false;  ///< the dialog's buttons are bound
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&shengji::角色名称, &shengji::角色等级, &shengji::攻击力, &shengji::攻击速度, &shengji::攻击力等级,
+                              &shengji::攻击速度等级, &shengji::成长值, &shengji::增加的攻击力, &shengji::增加的攻击速度,
+                              &shengji::升级攻击力所需金币, &shengji::升级攻击速度所需金币, &shengji::升级速度按钮, &shengji::疾风丹按钮,
+                              &shengji::升级图标, &shengji::升级消耗文本, &shengji::升级, &shengji::canvas, &shengji::技能一名称,
+                              &shengji::技能一描述, &shengji::技能二名称, &shengji::技能二描述, &shengji::技能三名称, &shengji::技能三描述,
+                              &shengji::更换技能, &shengji::更换消耗的钻石, &shengji::确定更换技能, &shengji::取消更换技能,
+                              &shengji::需要的兽肉文本, &shengji::库存文本> 控件字段{};
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -81,4 +82,10 @@ private:
     void 关闭对话框();
 
     static inline yongbing* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&yongbing::兽肉1, &yongbing::兽肉2, &yongbing::兽肉3, &yongbing::兽肉4, &yongbing::兽肉5,
+                              &yongbing::兽肉6, &yongbing::兽肉, &yongbing::需要的兽肉, &yongbing::招募等级文本, &yongbing::购买提示,
+                              &yongbing::招募结果, &yongbing::招募结果文本> 控件字段{};
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -60,4 +61,9 @@ private:
         上次值<double> 攻击力, 成长值, 攻击速度;
     } 标签值_;
     bool 已清空_ = false;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&juese0::名称, &juese0::等级, &juese0::攻击力, &juese0::攻击速度, &juese0::成长值, &juese0::上阵,
+                              &juese0::升级, &juese0::出售按钮, &juese0::canvas, &juese0::出售, &juese0::上下阵按钮> 控件字段{};
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
 #include "game/state/伤害计算.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -50,4 +51,9 @@ private:
         std::string 文本;
     };
     std::vector<行> 行_;  ///< the printed lines, by position in the sorted tally
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&shanghaijisuan::伤害文本, &shanghaijisuan::伤害显示, &shanghaijisuan::中心位置,
+                              &shanghaijisuan::开关> 控件字段{};
 };

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Animator;
@@ -40,4 +41,8 @@ public:
 private:
     static inline shoushang* instance = nullptr;
     std::uint32_t 序号_ = 0;  ///< numbers shown so far: the place in the sequence that spreads them up
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&shoushang::数字批> 控件字段{};
 };

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
 #include "game/state/伤害计算.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Animator;
@@ -82,4 +83,11 @@ private:
         上次值<int> 钻石, 关卡, BOSS易伤;
         上次值<double, double> 血量;
     } 标签值_;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&zhandou::jinbibiaoqian, &zhandou::guankabiaoqian, &zhandou::金币减免文本, &zhandou::伤害减免文本,
+                              &zhandou::钻石显示文本, &zhandou::双倍收益文本, &zhandou::BOSS减伤文本, &zhandou::BOSS易伤文本,
+                              &zhandou::血量显示, &zhandou::BOSS图像, &zhandou::血量百分比, &zhandou::轮回按钮, &zhandou::剑击嗖的声音,
+                              &zhandou::梦境副本, &zhandou::礼包界面, &zhandou::角色受伤> 控件字段{};
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Text;
@@ -22,4 +23,8 @@ public:
 
 private:
     std::int64_t 已写 = -1;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&双倍收益时长::文本> 控件字段{};
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 #include "game/state/主题.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -24,4 +25,8 @@ public:
 
 private:
     int 状态 = -1;  ///< 1 empty, 0 a hero, -1 not drawn yet
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&空卡片::底, &空卡片::按钮, &空卡片::空位> 控件字段{};
 };

@@ -31,7 +31,7 @@ void 休息内容(GameObject& page, XiuXI& 休息) {
         const char* 名;
         const char* 文字;
         engine::Color 底色;
-        engine::Button* XiuXI::*按钮;
+        控件::字段<XiuXI, engine::Button*> 按钮;
         void (XiuXI::*处理)();
     };
     const std::array<行, 4> 行们{{
@@ -44,7 +44,7 @@ void 休息内容(GameObject& page, XiuXI& 休息) {
     for (const 行& r : 行们) {
         auto& b = 控件::按钮(page, r.名, {0, y, 0}, {860, 150}, r.文字, {.底色 = r.底色});
         b.onClick.AddListener([&休息, f = r.处理] { (休息.*f)(); });
-        控件::接(休息, r.按钮, &b);
+        r.按钮.放(休息, &b);
         y -= 200;
     }
     // The map unlocks the boosts when it opens the page.
@@ -55,15 +55,18 @@ void 休息内容(GameObject& page, XiuXI& 休息) {
 void 随机内容(GameObject& page, SuiJi& 随机) {
     控件::标签(page, "说明", {0, 560, 0}, {960, 60}, "二选一，选定后不能更改", {.字号 = 字号::小, .颜色 = 色::次要文字});
     // Each option's label is its child "Text", which the event writes.
-    const std::array<std::pair<const char*, engine::Button* SuiJi::*>, 2> 选项{
-        {{"随机事件一按钮", &SuiJi::随机事件一按钮}, {"随机事件二按钮", &SuiJi::随机事件二按钮}}};
+    struct 选项行 {
+        const char* 名;
+        控件::字段<SuiJi, engine::Button*> 字段;
+    };
+    const std::array<选项行, 2> 选项{{{"随机事件一按钮", &SuiJi::随机事件一按钮}, {"随机事件二按钮", &SuiJi::随机事件二按钮}}};
     float y = 330;
     int 序号 = 1;
     for (const auto& [名, 字段] : 选项) {
         auto& b = 控件::按钮(page, 名, {0, y, 0}, {900, 240}, "", {.底色 = 序号 == 1 ? 色::次按钮 : 色::按钮});
         控件::标签(b.gameObject(), "Text", {}, {840, 200}, {}, {.字号 = 字号::中});
         b.onClick.AddListener([&随机, 序号] { 随机.随机事件触发(序号); });
-        控件::接(随机, 字段, &b);
+        字段.放(随机, &b);
         y -= 300;
         ++序号;
     }
@@ -81,17 +84,17 @@ void 商店内容(GameObject& page, ShanDian& 商店) {
         b.onClick.AddListener(选中);
         return &b.gameObject();
     };
-    const std::array<GameObject* ShanDian::*, 4> 一组{&ShanDian::出售技能一, &ShanDian::出售技能二, &ShanDian::出售技能三,
+    const std::array<控件::字段<ShanDian, GameObject*>, 4> 一组{&ShanDian::出售技能一, &ShanDian::出售技能二, &ShanDian::出售技能三,
                                                      &ShanDian::出售技能四};
-    const std::array<GameObject* ShanDian::*, 4> 二组{&ShanDian::额外出售技能一, &ShanDian::额外出售技能二,
+    const std::array<控件::字段<ShanDian, GameObject*>, 4> 二组{&ShanDian::额外出售技能一, &ShanDian::额外出售技能二,
                                                      &ShanDian::额外出售技能三, &ShanDian::额外出售技能四};
     控件::标签(page, "技能标题", {0, 545, 0}, {900, 50}, "技能", {.字号 = 字号::小, .颜色 = 色::标题金});
     for (int i = 0; i < 4; ++i) {
         const float x = -390 + 260.0f * static_cast<float>(i);
-        控件::接(商店, 一组[static_cast<std::size_t>(i)],
-                 技能卡("出售技能" + std::to_string(i + 1), x, 440, [&商店, i] { 商店.选中技能(i); }));
-        控件::接(商店, 二组[static_cast<std::size_t>(i)],
-                 技能卡("额外出售技能" + std::to_string(i + 1), x, 280, [&商店, i] { 商店.额外选中技能(i); }));
+        一组[static_cast<std::size_t>(i)].放(
+            商店, 技能卡("出售技能" + std::to_string(i + 1), x, 440, [&商店, i] { 商店.选中技能(i); }));
+        二组[static_cast<std::size_t>(i)].放(
+            商店, 技能卡("额外出售技能" + std::to_string(i + 1), x, 280, [&商店, i] { 商店.额外选中技能(i); }));
     }
 
     // Stat goods and the two mystery packs.
@@ -99,7 +102,7 @@ void 商店内容(GameObject& page, ShanDian& 商店) {
     struct 属性 {
         const char* 名;
         const char* 文字;
-        GameObject* ShanDian::*字段;
+        控件::字段<ShanDian, GameObject*> 字段;
     };
     const std::array<属性, 5> 属性们{{{"攻击力物体", "攻击力+10", &ShanDian::攻击力物体},
                                    {"防御物体", "防御力+5", &ShanDian::防御物体},
@@ -113,15 +116,19 @@ void 商店内容(GameObject& page, ShanDian& 商店) {
         控件::标签(b.gameObject(), "名称", {0, 24, 0}, {190, 50}, a.文字, {.字号 = 字号::注});
         控件::标签(b.gameObject(), "价格", {0, -30, 0}, {190, 46}, {}, {.字号 = 字号::注, .颜色 = 色::金色});
         b.onClick.AddListener([&商店, id = i + 1] { 商店.增加属性选中(id); });
-        控件::接(商店, a.字段, &b.gameObject());
+        a.字段.放(商店, &b.gameObject());
     }
-    for (auto [名, 字段, x] : {std::tuple{"神秘礼包", &ShanDian::神秘礼包, -225.0f},
-                               std::tuple{"额外神秘礼包", &ShanDian::额外神秘礼包, 225.0f}}) {
+    struct 礼包行 {
+        const char* 名;
+        控件::字段<ShanDian, GameObject*> 字段;
+        float x;
+    };
+    for (auto [名, 字段, x] : {礼包行{"神秘礼包", &ShanDian::神秘礼包, -225.0f}, 礼包行{"额外神秘礼包", &ShanDian::额外神秘礼包, 225.0f}}) {
         auto& b = 控件::按钮(page, 名, {x, -70, 0}, {420, 120}, "", {.底色 = 色::礼包按钮});
         控件::标签(b.gameObject(), "礼包名字", {0, 22, 0}, {400, 50}, {}, {.字号 = 字号::小});
         控件::标签(b.gameObject(), "礼包价格", {0, -30, 0}, {400, 44}, {}, {.字号 = 字号::注, .颜色 = 色::金色});
         b.onClick.AddListener([&商店] { 商店.增加属性选中(6); });
-        控件::接(商店, 字段, &b.gameObject());
+        字段.放(商店, &b.gameObject());
     }
 
     控件::标签们(page, 商店, {{"商品说明文本", {0, -300, 0}, {960, 300}, {.字号 = 字号::小, .对齐 = 控件::左},

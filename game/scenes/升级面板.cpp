@@ -51,7 +51,7 @@ void 小标题(GameObject& 内容, const std::string& name, float 距顶, const 
 
 /// A skill slot: a tappable bar with the skill's name, its description and a caption on the right.
 engine::Button& 技能栏(GameObject& 内容, const std::string& name, float 距顶, const std::string& 说明,
-                       engine::Text* shengji::*名称, engine::Text* shengji::*描述, shengji& s) {
+                       控件::字段<shengji, engine::Text*> 名称, 控件::字段<shengji, engine::Text*> 描述, shengji& s) {
     GameObject& o = 控件::色块(内容, name, {0, 行(距顶), 0}, {内容宽 - 40, 250}, 色::技能栏).gameObject();
     控件::标签们(o, s, {
         {"名称", {-110, 85, 0}, {700, 60}, {.颜色 = 色::技能名, .对齐 = 控件::左}, 名称},

@@ -14,21 +14,6 @@
 
 namespace 控件 {
 
-namespace {
-std::vector<接线记录>& 记录() {
-    static std::vector<接线记录> 表;
-    return 表;
-}
-}  // namespace
-
-const std::vector<接线记录>& 已接字段() { return 记录(); }
-
-void 细节::登记(std::type_index 类型, std::ptrdiff_t 偏移, std::function<std::string(const engine::Component&)> 问题) {
-    for (const auto& r : 记录())
-        if (r.类型 == 类型 && r.偏移 == 偏移) return;
-    记录().push_back({类型, 偏移, std::move(问题)});
-}
-
 GameObject& 矩形(GameObject& parent, const std::string& name, Vector3 at, Vector2 size) {
     auto& o = parent.createChild(name);
     o.transform().localPosition = at;

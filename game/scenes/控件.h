@@ -17,9 +17,8 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -162,64 +161,66 @@ struct 对话框 {
 //   控件::标签们(卡, 招募, {
 //       {"招募等级文本", {0, 30, 0}, {560, 90}, {.字号 = 主题::字号::大}, &yongbing::招募等级文本},
 //   });
-// Each row makes its widget and stores it in the field; the builders' rows are also what the scene's
-// wiring test reads, so a field that no row fills fails there.
-
-/// What is wrong with a wired field ("" when it is set): a pointer must be set, a list of pointers must
-/// have every entry set (and at least one), a callable must not be empty.
-template <class P>
-std::string 问题(P* const& p) {
-    return p ? "" : "is not set";
-}
-template <class F>
-std::string 问题(const std::function<F>& f) {
-    return f ? "" : "is empty";
-}
-template <class List>
-    requires requires(const List& l) { l.size(); l[0] == nullptr; }
-std::string 问题(const List& list) {
-    if (list.size() == 0) return "is empty";
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (!list[i]) return "entry " + std::to_string(i) + " is not set";
-    return "";
-}
-
-/// A field some builder wired: the component type, the field's place in it, and its check.
-struct 接线记录 {
-    std::type_index 类型;
-    std::ptrdiff_t 偏移;
-    std::function<std::string(const engine::Component&)> 问题;
-};
-
-/// Every field the builders have wired since the program started, one entry per component type and field.
-/// The scene's wiring test checks each of them on every instance it finds.
-const std::vector<接线记录>& 已接字段();
+// Each row makes its widget and stores it in the field, which must be one of the component's 控件字段;
+// what the rows and 接 store is what the scene's wiring test reads, so a listed field no builder fills
+// fails there.
 
 namespace 细节 {
-void 登记(std::type_index 类型, std::ptrdiff_t 偏移, std::function<std::string(const engine::Component&)> 问题);
+/// Named in the compile error of a wiring that names a field its class does not list.
+void 这个字段不在它的类的控件字段表里_请把它加进去();
 
-template <class C, class M>
-void 登记字段(const C& c, M C::*member) {
-    const auto 偏移 = reinterpret_cast<const char*>(&(c.*member)) - reinterpret_cast<const char*>(&c);
-    登记(typeid(C), 偏移, [member](const engine::Component& o) { return 问题(static_cast<const C&>(o).*member); });
+template <class B>
+concept 有控件字段 = requires { B::控件字段; };
+
+/// The place of `member` in B's list (B's list's length when it is not there).
+template <class B, class M>
+consteval std::size_t 序号(M B::*member) {
+    static_assert(有控件字段<B>,
+                  "this component lists no widget fields: add `static inline const 控件字段表<&类::字段, ...> "
+                  "控件字段{};` to it, naming every field its builder fills (game/state/控件字段.h)");
+    if constexpr (有控件字段<B>) {
+        using 表 = std::remove_cvref_t<decltype(B::控件字段)>;
+        const std::size_t i = 表::序号(member);
+        if (i == 表::个数) 这个字段不在它的类的控件字段表里_请把它加进去();
+        return i;
+    } else {
+        return 0;
+    }
+}
+
+template <class B, class C, class V>
+consteval auto 存法() -> void (*)(C&, std::size_t, V) {
+    if constexpr (有控件字段<B>)
+        return &std::remove_cvref_t<decltype(B::控件字段)>::template 存<C, V>;
+    else
+        return nullptr;
 }
 }  // namespace 细节
 
+/// A field of C (or of a base of C) that a builder fills with a V. Only a field its class lists in its
+/// 控件字段 (game/state/控件字段.h) can be named: anything else does not compile.
+template <class C, class V>
+struct 字段 {
+    std::size_t 序号;
+    void (*存)(C&, std::size_t, V);
+
+    template <class B, class M>
+    consteval 字段(M B::*member)  // NOLINT: rows name the field plainly
+        : 序号(细节::序号(member)), 存(细节::存法<B, C, V>()) {
+        static_assert(std::is_base_of_v<B, C>, "the field belongs to another component");
+        static_assert(std::is_assignable_v<M&, V>, "the field cannot hold this value");
+    }
+
+    /// Stores `v` in the field of `c` and records the wiring for the scene's wiring test.
+    void 放(C& c, V v) const { 存(c, 序号, std::move(v)); }
+};
+
 /// Wires one reference that is not a widget made here (the canvas, a sound source, a page, a list):
 /// `控件::接(卡, &juese0::canvas, &canvas)`.
-template <class C, class M, class V>
-void 接(C& c, M C::*member, V&& value) {
-    c.*member = std::forward<V>(value);
-    细节::登记字段(c, member);
+template <class C, class V>
+void 接(C& c, std::type_identity_t<字段<C, std::decay_t<V>>> member, V&& value) {
+    member.放(c, std::forward<V>(value));
 }
-
-/// A component field that holds a `W*` (a pointer field `W* C::*`, or any field a `W*` can be stored in).
-template <class C, class W>
-struct 字段 {
-    std::function<void(C&, W*)> 存;
-    template <class M>
-    字段(M C::*member) : 存([member](C& c, W* w) { 接(c, member, w); }) {}  // NOLINT: rows name the field plainly
-};
 
 /// A label row: name, place, size, style, field.
 template <class C>
@@ -228,13 +229,13 @@ struct 标签行 {
     Vector3 位置;
     Vector2 大小;
     文字 样式;
-    字段<C, engine::Text> 目标;
+    字段<C, engine::Text*> 目标;
 };
 
 /// Makes the labels of `rows` under `parent` and stores each in its field of `c`.
 template <class C>
 void 标签们(GameObject& parent, C& c, std::initializer_list<标签行<C>> rows) {
-    for (const auto& r : rows) r.目标.存(c, &标签(parent, r.名, r.位置, r.大小, {}, r.样式));
+    for (const auto& r : rows) r.目标.放(c, &标签(parent, r.名, r.位置, r.大小, {}, r.样式));
 }
 
 /// A button row: name, place, size, caption, style, and the component's handler run on a click.

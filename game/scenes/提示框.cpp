@@ -19,7 +19,7 @@ namespace {
 struct 奖励 {
     const char* 名;       ///< the amount's label and the caption under it
     const char* 图标;
-    engine::Text* 功能性提示::*字段;
+    控件::字段<功能性提示, engine::Text*> 字段;
     float x;
 };
 
@@ -43,8 +43,7 @@ struct 奖励 {
     };
     for (const 奖励& r : 奖励们) {
         控件::图标(panel, std::string(r.名) + "图标", {r.x, -110, 0}, {100, 100}, r.图标);
-        控件::接(d, r.字段,
-                 &控件::标签(panel, r.名, {r.x, -200, 0}, {260, 70}, {}, {.字号 = 字号::中, .颜色 = 色::金色}));
+        r.字段.放(d, &控件::标签(panel, r.名, {r.x, -200, 0}, {260, 70}, {}, {.字号 = 字号::中, .颜色 = 色::金色}));
         控件::标签(panel, std::string(r.名) + "名称", {r.x, -260, 0}, {260, 50}, r.名, {.字号 = 字号::注, .颜色 = 色::次要文字});
     }
     auto& confirm = 控件::按钮(panel, "确定轮回", {-180, -500, 0}, {300, 100}, "确定轮回", {.底色 = 色::橙按钮});

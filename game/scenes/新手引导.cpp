@@ -32,12 +32,6 @@ engine::RectTransform* 上滑区域(const 升级面板::面板& 升级) {
     return &控件::矩形(视图, "上滑区域", {0, -视.y / 2 + 高 / 2, 0}, {视.x, 高}).transform();
 }
 
-/// Wires a field the highlight inherits from its base, recorded under the highlight's own type.
-template <class M, class V>
-void 接(矩形引导& 引导, M 引导的类::*member, V&& value) {
-    控件::接<矩形引导, M>(引导, member, std::forward<V>(value));
-}
-
 }  // namespace
 
 矩形引导& 构建(engine::GameObject& canvas, engine::GameObject& 容器, const 目标& 目标) {
@@ -48,33 +42,33 @@ void 接(矩形引导& 引导, M 引导的类::*member, V&& value) {
     界面.AddComponent<engine::Layer>().order = 主题::层::引导;
 
     auto& 引导 = 界面.AddComponent<矩形引导>();
-    接(引导, &引导的类::canvas, &canvas.transform());
+    控件::接(引导, &引导的类::canvas, &canvas.transform());
     控件::接(引导, &矩形引导::新手引导界面, &界面);
     // The hint on a dark plate like the prompt line's, so it reads over whatever lies under the darkness.
     auto& 提示 = 控件::标签(界面, "提示内容", {0, 0, 0}, {1000, 200}, {}, {.字号 = 主题::字号::中});
     提示.plate = 色::提示底;
     提示.platePadding = 18;
-    接(引导, &引导的类::提示内容, &提示);
+    控件::接(引导, &引导的类::提示内容, &提示);
     auto& 关闭 = 控件::按钮(界面, "关闭按钮", {0, -600, 0}, {360, 120}, "完成引导", {.底色 = 色::确定});
     关闭.onClick.AddListener([&引导] { 引导.点击关闭(); });
     关闭.gameObject().SetActive(false);
     控件::接(引导, &矩形引导::关闭按钮, &关闭.gameObject());
     控件::接(引导, &矩形引导::让路, 目标.让路);
 
-    if (目标.第一张卡片) 接(引导, &引导的类::button, 目标.第一张卡片);
+    if (目标.第一张卡片) 控件::接(引导, &引导的类::button, 目标.第一张卡片);
     if (const 升级面板::面板* 升级 = 目标.升级) {
-        接(引导, &引导的类::button1, &升级->攻击力升级->transform());
-        接(引导, &引导的类::button2, &升级->攻击速度升级->transform());
-        接(引导, &引导的类::button3, &升级->锻炼->transform());
-        接(引导, &引导的类::button4, 上滑区域(*升级));
-        接(引导, &引导的类::button5, &升级->更换技能二->transform());
-        接(引导, &引导的类::button6, &升级->确定更换->transform());
+        控件::接(引导, &引导的类::button1, &升级->攻击力升级->transform());
+        控件::接(引导, &引导的类::button2, &升级->攻击速度升级->transform());
+        控件::接(引导, &引导的类::button3, &升级->锻炼->transform());
+        控件::接(引导, &引导的类::button4, 上滑区域(*升级));
+        控件::接(引导, &引导的类::button5, &升级->更换技能二->transform());
+        控件::接(引导, &引导的类::button6, &升级->确定更换->transform());
         控件::接(引导, &矩形引导::滑动条, 升级->滑动条);
         控件::接(引导, &矩形引导::升级面板, 升级->对象);
         控件::接(引导, &矩形引导::更换对话框, 升级->组件->更换技能);
         控件::接(引导, &矩形引导::关闭升级面板, &升级->关闭->transform());
     }
-    if (目标.BOSS) 接(引导, &引导的类::button7, 目标.BOSS);
+    if (目标.BOSS) 控件::接(引导, &引导的类::button7, 目标.BOSS);
     return 引导;
 }
 

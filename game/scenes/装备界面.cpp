@@ -147,8 +147,8 @@ zhuangbeiduibi& 对比卡(GameObject& 面板) {
     标签(o, "标题", {0, 280, 0}, {860, 70}, "与已装备对比", {.字号 = 字号::中});
     struct 行 {
         const char* 名;
-        engine::Image* zhuangbeiduibi::*图像;
-        engine::Text* zhuangbeiduibi::*文本;
+        控件::字段<zhuangbeiduibi, engine::Image*> 图像;
+        控件::字段<zhuangbeiduibi, engine::Text*> 文本;
     };
     const 行 行们[] = {
         {"攻击力", &zhuangbeiduibi::攻击力图像, &zhuangbeiduibi::攻击力文本},
@@ -163,8 +163,8 @@ zhuangbeiduibi& 对比卡(GameObject& 面板) {
         // The arrow's sprite is the card's to set.
         auto& icon = 色块(o, std::string(r.名) + "图像", {-380, y, 0}, {64, 64}, 色::白);
         icon.raycastTarget = false;
-        控件::接(c, r.图像, &icon);
-        控件::接(c, r.文本, &标签(o, std::string(r.名) + "文本", {50, y, 0}, {760, 80}, {}, 中文));
+        r.图像.放(c, &icon);
+        r.文本.放(c, &标签(o, std::string(r.名) + "文本", {50, y, 0}, {760, 80}, {}, 中文));
         y -= 92;
     }
     return c;

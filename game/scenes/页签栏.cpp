@@ -33,9 +33,9 @@ struct 页说明 {
     const char* 标题;     ///< the page title and the tab's caption
     const char* 页签;     ///< the tab object
     engine::Color 背景;
-    engine::CanvasGroup* 底部按钮::*组;
-    engine::GameObject* 底部按钮::*内容;
-    engine::Toggle* 底部按钮::*按钮;
+    控件::字段<底部按钮, engine::CanvasGroup*> 组;
+    控件::字段<底部按钮, engine::GameObject*> 内容;
+    控件::字段<底部按钮, engine::Toggle*> 按钮;
     bool 基础::*开放 = nullptr;  ///< the flag that opens the page (none: always open)
 };
 const std::array<页说明, 页数> 页表 = {{
@@ -71,12 +71,12 @@ const std::array<页说明, 页数> 页表 = {{
     constexpr float 宽 = 页宽 / static_cast<float>(页数);
     for (std::size_t i = 0; i < 页数; ++i) {
         const 页说明& p = 页表[i];
-        控件::接(nav, p.组, pages[i].组);
-        控件::接(nav, p.内容, pages[i].内容);
+        p.组.放(nav, pages[i].组);
+        p.内容.放(nav, pages[i].内容);
         const engine::Vector3 at{-页宽 / 2 + 宽 * (static_cast<float>(i) + 0.5f), 0, 0};
         const engine::Vector2 size{宽 - 10, 页签栏高 - 20};
         auto& tab = 控件::开关(bar, p.页签, at, size, p.标题, &group, {.字号 = 主题::字号::中});
-        控件::接(nav, p.按钮, &tab);
+        p.按钮.放(nav, &tab);
         if (p.开放)
             控件::锁(tab.gameObject(), size, p.开放, tab.gameObject().find("文字")->GetComponent<engine::Text>(), &tab);
     }

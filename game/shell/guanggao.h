@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -72,4 +73,8 @@ private:
     std::shared_ptr<engine::RewardVideoAd> 视频;
     std::shared_ptr<加载监听> 加载听者;
     std::shared_ptr<互动监听> 互动听者;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&guanggao::广告确定界面> 控件字段{};
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -26,4 +27,7 @@ public:
     void 礼包领取(int 领取ID);
     /// Parks the panel 10000 units to the right and switches it off.
     void 退出();
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&libao::新手礼包, &libao::canvas> 控件字段{};
 };

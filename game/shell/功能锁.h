@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 #include "game/state/主题.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -36,4 +37,8 @@ private:
     bool 开放了_ = false;
     bool 新_ = false;
     bool 已刷新_ = false;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&功能锁::锁图标, &功能锁::新标记, &功能锁::文字> 控件字段{};
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -49,4 +50,9 @@ public:
 
 private:
     std::string 文件_;  ///< the save file's bytes of the text that read
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&存档导入::存档, &存档导入::对话框, &存档导入::输入框, &存档导入::提示, &存档导入::当前存档, &存档导入::导入存档,
+                              &存档导入::确认导入> 控件字段{};
 };

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -116,4 +117,10 @@ private:
     // What the buttons and the labels were last written from: a step rewrites them only after a change.
     上次值<double, int, std::size_t> 按钮所示;
     上次值<int, int, bool, int, int, int, int, int, int, int> 标签所示;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&广告::canvas, &广告::广告描述, &广告::奖励说明, &广告::按钮数组, &广告::离线需要的钻石文本, &广告::英雄需要的钻石文本,
+                              &广告::装备需要的钻石文本, &广告::潜力丹需要的钻石文本, &广告::疾风丹需要的钻石文本, &广告::精魄需要的钻石文本, &广告::拥有钻石文本,
+                              &广告::今日次数文本, &广告::英雄界面, &广告::装备界面, &广告::角色界面, &广告::视频广告> 控件字段{};
 };

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class CanvasGroup;
@@ -56,4 +57,10 @@ public:
 private:
     void 显示页面(int 下标);
     void 退回上次();
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&底部按钮::角色界面, &底部按钮::灵气界面, &底部按钮::英雄界面, &底部按钮::装备界面, &底部按钮::商店界面, &底部按钮::角色界面1,
+                              &底部按钮::灵气界面1, &底部按钮::英雄界面1, &底部按钮::装备界面1, &底部按钮::商店界面1, &底部按钮::角色按钮, &底部按钮::灵气按钮,
+                              &底部按钮::英雄按钮, &底部按钮::装备按钮, &底部按钮::商店按钮> 控件字段{};
 };

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "game/state/存档备份.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -45,4 +46,8 @@ public:
 private:
     std::vector<存档备份::条目> 条目_;
     std::optional<std::size_t> 选中_;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&恢复备份::存档, &恢复备份::面板, &恢复备份::行, &恢复备份::行文字, &恢复备份::空提示, &恢复备份::确认框, &恢复备份::确认文本> 控件字段{};
 };

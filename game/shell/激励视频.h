@@ -20,6 +20,7 @@
 
 #include "engine/ads/RewardVideo.h"
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -95,4 +96,9 @@ private:
     double 剩余 = 0;
     bool 看完 = false;
     double 提示剩余 = 0;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&激励视频::画面, &激励视频::倒计时, &激励视频::动画, &激励视频::跳过按钮, &激励视频::关闭按钮, &激励视频::提示框, &激励视频::提示,
+                              &激励视频::怪物, &激励视频::金币> 控件字段{};
 };

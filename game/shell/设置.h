@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "game/state/数值格式.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class AudioSource;
@@ -84,4 +85,9 @@ public:
 private:
     void 音乐图标与静音(bool 开);
     void 音效图标与静音(bool 开);
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&设置::背景音乐, &设置::背景音效, &设置::背景音乐滑动条, &设置::背景音效滑动条, &设置::背景音乐选中框, &设置::背景音效选中框,
+                              &设置::低损耗模式选中框, &设置::canvas, &设置::存档, &设置::数字显示选中框> 控件字段{};
 };

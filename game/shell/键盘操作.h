@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 class 底部按钮;
 
@@ -24,4 +25,7 @@ public:
 
     /// Reads the keys once a frame (a key's "down" lasts exactly one frame).
     void Update() override;
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&键盘操作::点击BOSS, &键盘操作::遮挡, &键盘操作::导航> 控件字段{};
 };

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Material;
@@ -45,4 +46,8 @@ public:
     static engine::Vector2 WorldToScreenPoint(engine::RectTransform* canvass, engine::Vector3 world);
     /// The hit filter: true (the overlay takes the tap) unless the point lies inside `点击位置`.
     bool IsRaycastLocationValid(engine::Vector2 screenPoint) const;
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&引导的类::canvas, &引导的类::提示内容, &引导的类::button, &引导的类::button1, &引导的类::button2,
+                              &引导的类::button3, &引导的类::button4, &引导的类::button5, &引导的类::button6, &引导的类::button7> 控件字段{};
 };

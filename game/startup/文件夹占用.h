@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Text;
@@ -21,4 +22,7 @@ public:
     void Awake() override;
     /// Quits (the close button of the window does the same).
     void 退出();
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&文件夹占用::文本> 控件字段{};
 };

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "game/startup/引导的类.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -61,4 +62,9 @@ private:
     bool 有对话框() const;
     void 移到(float 偏移x);
     void 摆放提示();
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&矩形引导::滑动条, &矩形引导::关闭按钮, &矩形引导::新手引导界面, &矩形引导::升级面板, &矩形引导::更换对话框, &矩形引导::关闭升级面板,
+                              &矩形引导::让路> 控件字段{};
 };

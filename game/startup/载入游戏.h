@@ -28,6 +28,7 @@
 #include "engine/core/Mailbox.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/UdpSocket.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Button;
@@ -89,4 +90,7 @@ public:
     void 退出更新公告();
     /// The community button: opens the group page in the browser.
     void 载入加群();
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&载入游戏::游戏公告文本, &载入游戏::游戏公告面板, &载入游戏::进入按钮, &载入游戏::需要更新提示> 控件字段{};
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class Text;
@@ -40,4 +41,8 @@ public:
 
 private:
     static inline TXTwenben* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&TXTwenben::文本> 控件字段{};
 };

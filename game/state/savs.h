@@ -25,6 +25,7 @@
 #include "game/state/基础.h"
 #include "game/state/存档备份.h"
 #include "game/state/存档文本.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -96,4 +97,8 @@ private:
     std::string 数据目录_;
     std::string 待提示_;  ///< a message for the player, shown once the prompt line is awake
     static inline std::string 换后提示_;  ///< 换存档's message, for the store of the scene that starts again
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&savs::新手引导, &savs::BOSS图像> 控件字段{};
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -41,4 +42,9 @@ public:
 
 private:
     static inline 功能性提示* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&功能性提示::文本组件, &功能性提示::文本标题, &功能性提示::canvas, &功能性提示::确定轮回, &功能性提示::兽肉文本, &功能性提示::魂晶文本,
+                              &功能性提示::钻石文本, &功能性提示::关闭按钮> 控件字段{};
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class RectTransform;
@@ -23,4 +24,7 @@ public:
     void 离线奖励显示(const std::string& 离线的时间, const std::array<std::string, 7>& 离线的金币);
     /// Moves the panel 10000 units left of the canvas and deactivates it.
     void 关闭按钮();
+
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&离线奖励::离线时间文本, &离线奖励::离线数据文本, &离线奖励::canvas> 控件字段{};
 };

@@ -23,6 +23,7 @@
 #include "engine/net/HttpGet.h"
 #include "game/state/日期时间.h"
 #include "game/state/时间参数.h"
+#include "game/state/控件字段.h"
 
 namespace engine {
 class GameObject;
@@ -76,4 +77,8 @@ private:
     engine::ClockHold 时钟_;  ///< held while the request runs (headless runs wait for it)
     bool 请求已结束_ = false;
     static inline 获取时间* instance = nullptr;
+
+public:
+    /// The fields its screen builder fills (game/state/控件字段.h).
+    static inline const 控件字段表<&获取时间::离线奖励面板> 控件字段{};
 };

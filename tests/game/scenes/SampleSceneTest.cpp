@@ -1,19 +1,18 @@
 #include "game/scenes/SampleScene.h"
 
 #include <cxxabi.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <typeindex>
 #include <typeinfo>
@@ -27,12 +26,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/cultivation/混沌之气.h"
+#include "game/dungeon/ChaKan.h"
+#include "game/dungeon/FuBenZaiRu.h"
+#include "game/dungeon/ZhanDou.h"
 #include "game/equipment/zhuangbei.h"
 #include "game/heroes/yongbing.h"
 #include "game/scenes/主场景夹具.h"
 #include "game/scenes/控件.h"
 #include "game/state/功能性提示.h"
 #include "game/state/savs.h"
+#include "game/state/控件字段.h"
 #include "game/time/获取时间.h"
 #include "game/time/离线奖励.h"
 #include "game/scenes/场景注册.h"
@@ -42,117 +45,29 @@
 
 namespace {
 
-/// A widget field a game component declares: a public data member holding an engine pointer, a list of
-/// them, or a callable.
-struct 声明字段 {
-    std::string 头文件;
-    std::string 类;
-    std::string 字段;
-};
+/// Listed fields no builder fills yet (a screen still being finished), by class. Each must be wired by a
+/// row or taken off its component's list; an entry no longer needed fails the test below.
+const std::map<std::string, std::set<std::string>> 尚未接线 = {};
 
-std::string 读文件(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+bool 尚未接(const std::string& 类, std::string_view 字段) {
+    auto it = 尚未接线.find(类);
+    return it != 尚未接线.end() && it->second.contains(std::string(字段));
 }
 
-/// The widget fields of every component class declared in the game's headers, read from the headers
-/// themselves, so a field added to a component is known here without being listed. A class counts as a
-/// component when it derives from engine::Component or from a game component.
-const std::vector<声明字段>& 组件字段() {
-    static const std::vector<声明字段> 表 = [] {
-        std::vector<声明字段> 全部;
-        std::map<std::string, std::string> 基类;
-        const std::filesystem::path game = std::filesystem::path(GUAJI_SOURCE_DIR) / "game";
-        const std::regex 类头(R"(^class (\S+) (?:final )?: public (\S+) \{)");
-        const std::regex 成员(
-            R"(^\s+(?:engine::\w+\s*\*|std::array<engine::\w+\s*\*,[^>]+>|std::vector<engine::\w+\s*\*>|std::function<.*>)\s+([^\s=;{(]+)\s*(?:=[^;]*|\{\})?;)");
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
-            if (entry.path().extension() != ".h") continue;
-            std::istringstream in(读文件(entry.path()));
-            std::string 类, 访问;
-            for (std::string line; std::getline(in, line);) {
-                std::smatch m;
-                if (std::regex_search(line, m, 类头)) {
-                    类 = m[1].str();
-                    基类[类] = m[2].str();
-                    访问 = "private";
-                } else if (类.empty()) {
-                    continue;
-                } else if (line.rfind("};", 0) == 0) {
-                    类.clear();
-                } else if (line == "public:" || line == "protected:" || line == "private:") {
-                    访问 = line;
-                } else if (访问 == "public:" && std::regex_search(line, m, 成员)) {
-                    全部.push_back({std::filesystem::relative(entry.path(), GUAJI_SOURCE_DIR).string(), 类, m[1].str()});
-                }
-            }
-        }
-        auto 是组件 = [&](std::string 类) {
-            for (int 深 = 0; 深 < 8; ++深) {
-                auto it = 基类.find(类);
-                if (it == 基类.end()) return false;
-                if (it->second == "engine::Component") return true;
-                类 = it->second;
-            }
-            return false;
-        };
-        std::vector<声明字段> 结果;
-        for (const 声明字段& f : 全部)
-            if (是组件(f.类)) 结果.push_back(f);
-        return 结果;
-    }();
-    return 表;
+bool 已接(std::type_index 类型, std::size_t 序号) {
+    const auto& 接线 = 已接控件字段();
+    return std::find(接线.begin(), 接线.end(), std::pair{类型, 序号}) != 接线.end();
 }
 
-/// The source of every screen builder: what the wiring rows say.
-const std::string& 构建代码() {
-    static const std::string 代码 = [] {
-        std::string all;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(GUAJI_SOURCE_DIR) / "game" / "scenes"))
-            if (entry.path().extension() == ".cpp") all += 读文件(entry.path()) + "\n";
-        return all;
-    }();
-    return 代码;
-}
-
-/// Whether `code` names the member `&类::字段` (and not a longer name that starts with it).
-bool 有接线(const std::string& code, const std::string& 类, const std::string& 字段) {
-    const std::string 名 = "&" + 类 + "::" + 字段;
-    for (auto at = code.find(名); at != std::string::npos; at = code.find(名, at + 1)) {
-        const unsigned char next = at + 名.size() < code.size() ? static_cast<unsigned char>(code[at + 名.size()]) : ' ';
-        if (!std::isalnum(next) && next != '_' && next < 0x80) return true;
-    }
-    return false;
-}
-
-/// Fields the builders leave alone on purpose; each says why.
-const std::set<std::pair<std::string, std::string>> 不必接 = {
-    {"混沌之气", "按钮文本"},           // looked up under the upgrade button on start (checked below)
-    {"混沌之气", "升级需要的混沌之气"},  // looked up under its label object on start (checked below)
-    {"shoushang", "角色受伤"},          // the hurt animation is the boss's, played by zhandou
-    {"功能锁", "页签"},                 // only the locked tabs have one, the locked buttons none
-    {"引导的类", "target"},             // the current target, set by every hole placement
-    {"引导的类", "点击位置"},           // where taps pass, set by every hole placement
-};
-
-/// Dream-dungeon fields its builders do not fill yet: the dungeon's pages are still being finished (its
-/// second part). Each must be wired by a row or removed from its component; the list only shrinks.
-const std::map<std::string, std::set<std::string>> 尚未接线 = {
-    {"Yuan", {"事件", "线预制体"}},
-    {"ChaKan", {"显示的预制体"}},
-    {"FuBenZaiRu", {"预制体数组"}},
-    {"ZhanDou", {"预制体数组"}},
-};
-
-/// The class name of a component as its header writes it.
-std::string 类名(const engine::Component& c) {
+/// The class name of a type as its header writes it.
+std::string 类名(std::type_index t) {
     int status = 0;
-    char* name = abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status);
-    std::string 结果 = status == 0 && name ? name : typeid(c).name();
+    char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string 结果 = status == 0 && name ? name : t.name();
     std::free(name);
     return 结果;
 }
+std::string 类名(const engine::Component& c) { return 类名(typeid(c)); }
 
 /// Engine components (texts, buttons, groups ...) are not wired by rows; every other component is the game's.
 bool 引擎组件(const engine::Component& c) { return 类名(c).rfind("engine::", 0) == 0; }
@@ -165,27 +80,58 @@ void 遍历(const engine::GameObject& o, const std::function<void(const engine::
 class 主场景测试 : public test_support::主场景夹具 {
 protected:
     void SetUp() override { 启动(); }
+
+    /// One copy of each template the dungeon's builders made (hero cards, viewer rows, skill cards), so
+    /// the components they hold are wired as the game wires them.
+    void 造模板的组件() {
+        auto& 放处 = 物体("Canvas").createChild("模板样本");
+        scene->instantiate(找<FuBenZaiRu>().载入英雄预制体, &放处, "英雄卡");
+        scene->instantiate(找<ChaKan>().技能预制体, &放处, "查看行");
+        scene->instantiate(找<ZhanDou>().技能预制体, &放处, "技能卡");
+    }
+
+    template <class C>
+    C& 找() {
+        C* 结果 = nullptr;
+        遍历(scene->root(), [&](const engine::GameObject& o) {
+            if (!结果) 结果 = const_cast<engine::GameObject&>(o).GetComponent<C>();
+        });
+        if (!结果) throw std::runtime_error(类名(typeid(C)) + " is not in the scene");
+        return *结果;
+    }
 };
 
-// Every widget field a component header declares is named by a wiring row (or 控件::接) of the builder
-// that makes the component's screen, so a field added to a component and left unwired fails here.
-// Components no builder makes yet (their screens come later) are left to that builder.
-TEST(接线表, 组件声明的字段都有接线行) {
-    ASSERT_FALSE(组件字段().empty()) << "no component fields found under game/";
-    for (const 声明字段& f : 组件字段()) {
-        if (不必接.contains({f.类, f.字段})) continue;
-        if (auto it = 尚未接线.find(f.类); it != 尚未接线.end() && it->second.contains(f.字段)) continue;
-        if (构建代码().find("&" + f.类 + "::") == std::string::npos) continue;
-        EXPECT_TRUE(有接线(构建代码(), f.类, f.字段))
-            << f.头文件 << ": " << f.类 << "::" << f.字段 << " is wired by no row of the builders in game/scenes";
+// Every field a component lists in its 控件字段 is filled by a builder of one of the scenes (a row or
+// 控件::接, which take nothing else), and every entry of 尚未接线 is still needed.
+TEST_F(主场景测试, 组件列出的字段都有接线) {
+    造模板的组件();
+    engine::Scene 载入(场景注册::载入场景), 占用(场景注册::占用场景);
+    载入场景::构建(载入);
+    占用场景::构建(占用);
+    ASSERT_FALSE(全部控件字段().empty()) << "no component lists its widget fields";
+    std::set<std::string> 列出的;
+    for (const 控件字段登记& 表 : 全部控件字段()) {
+        const std::string 类 = 类名(表.类型);
+        for (std::size_t i = 0; i < 表.名称.size(); ++i) {
+            const std::string 字段(表.名称[i]);
+            列出的.insert(类 + "::" + 字段);
+            if (尚未接(类, 字段))
+                EXPECT_FALSE(已接(表.类型, i)) << 类 << "::" << 字段 << " is wired now: take it out of 尚未接线 in " << __FILE__;
+            else
+                EXPECT_TRUE(已接(表.类型, i))
+                    << 类 << "::" << 字段 << " is in " << 类 << "::控件字段 but no builder fills it: wire it with a row or "
+                    << "控件::接 in the builder of its screen (or take it off the list if no builder should fill it)";
+        }
     }
+    for (const auto& [类, 字段们] : 尚未接线)
+        for (const std::string& 字段 : 字段们)
+            EXPECT_TRUE(列出的.contains(类 + "::" + 字段))
+                << 类 << "::" << 字段 << " is in 尚未接线 but in no component's 控件字段: take it out of 尚未接线";
 }
 
-// Every field the builders wire is set on every instance in the scene; every game component of the scene
-// with widget fields is wired, and each appears as often as the screens hold it.
+// Every listed field the builders fill is set on every instance in the scene, and each component appears as
+// often as the screens hold it.
 TEST_F(主场景测试, 组件字段全部接好) {
-    std::set<std::string> 有字段的类;
-    for (const 声明字段& f : 组件字段()) 有字段的类.insert(f.类);
     // Components the screens hold more than once; every other one appears once.
     const std::map<std::string, int> 多个 = {
         {"juese0", yongbing::英雄上限},  // one card per hero the roster may hold
@@ -194,20 +140,20 @@ TEST_F(主场景测试, 组件字段全部接好) {
         {"功能锁", 4},  // the hero and equipment tabs, the refining and dungeon buttons
     };
 
+    造模板的组件();
     std::map<std::string, int> 个数;
     遍历(scene->root(), [&](const engine::GameObject& o) {
         for (auto& c : o.components()) {
             if (引擎组件(*c)) continue;
-            const std::string 类 = 类名(*c);
-            ++个数[类];
-            bool 有行 = false;
-            for (const 控件::接线记录& r : 控件::已接字段()) {
-                if (r.类型 != std::type_index(typeid(*c))) continue;
-                有行 = true;
-                if (std::string 问题 = r.问题(*c); !问题.empty())
-                    ADD_FAILURE() << o.path() << ": " << 类 << " field at offset " << r.偏移 << " " << 问题;
+            ++个数[类名(*c)];
+            for (const 控件字段登记& 表 : 全部控件字段()) {
+                if (!表.属于(*c)) continue;
+                for (std::size_t i = 0; i < 表.名称.size(); ++i) {
+                    if (尚未接(类名(表.类型), 表.名称[i])) continue;
+                    if (std::string 问题 = 表.问题(*c, i); !问题.empty())
+                        ADD_FAILURE() << o.path() << ": " << 类名(表.类型) << "::" << 表.名称[i] << " " << 问题;
+                }
             }
-            EXPECT_TRUE(有行 || !有字段的类.contains(类) || 尚未接线.contains(类)) << o.path() << ": " << 类 << " is wired by no row";
         }
     });
     for (auto& [类, n] : 个数) {
