@@ -12,7 +12,7 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-struct 副本角色;
+class 副本角色;
 
 class XiuXI : public engine::Component {
 public:

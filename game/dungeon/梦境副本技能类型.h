@@ -6,7 +6,7 @@
 #include <string>
 
 class ZhanDou;
-struct 副本角色;
+class 副本角色;
 
 struct 梦境副本技能类型 {
     std::string 技能名称;   ///< shown on cards, shop goods and in the viewer
