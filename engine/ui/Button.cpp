@@ -1,9 +1,15 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
 namespace engine {
 
 bool Button::click() {
-    if (!IsInteractable()) return false;
+    if (!IsInteractable()) {
+        if (!selfInteractable() && isActiveAndEnabled() && CanvasGroup::allowsInteraction(gameObject())) onRefused.Invoke();
+        return false;
+    }
     onClick.Invoke();
     return true;
 }

@@ -24,4 +24,18 @@ struct Outline {
     friend bool operator==(const Outline&, const Outline&) = default;
 };
 
+/// The relative luminance of a colour as drawn (sRGB channels, alpha ignored): 0 for black, 1 for white.
+float relativeLuminance(const Color& c);
+
+/// How far apart two opaque colours read, from 1 (the same) to 21 (black on white): (L1 + 0.05) / (L2 + 0.05)
+/// with L1 the lighter luminance.
+float contrastRatio(const Color& a, const Color& b);
+
+/// `foreground` drawn over `background` (both as drawn): the colour the eye sees, `foreground` blended in by its alpha.
+Color over(const Color& foreground, const Color& background);
+
+/// `colour` if it reads at `ratio` or more on the opaque `ground`, else the nearest colour that does: mixed
+/// toward white on a dark ground (toward black on a light one) just far enough. Alpha is kept.
+Color readableOn(const Color& colour, const Color& ground, float ratio);
+
 }  // namespace engine

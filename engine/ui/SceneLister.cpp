@@ -94,7 +94,7 @@ std::string SceneLister::describe(const GameObject& object, TextSource source) {
     line += kinds(object);
     if (auto* toggle = object.GetComponent<Toggle>()) line += toggle->isOn() ? "\ton" : "\toff";
     if (auto* range = object.GetComponent<Range>()) line += "\tvalue=" + shortest(range->value());
-    if (auto* selectable = object.GetComponent<Selectable>(); selectable && !selectable->interactable)
+    if (auto* selectable = object.GetComponent<Selectable>(); selectable && !selectable->selfInteractable())
         line += "\tnoninteractable";
     if (const Text* text = textOf(object, source)) line += "\ttext=" + escape(text->text());
     return line;

@@ -6,7 +6,7 @@
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::allowsInteraction(gameObject());
+    return selfInteractable() && isActiveAndEnabled() && CanvasGroup::allowsInteraction(gameObject());
 }
 
 }  // namespace engine

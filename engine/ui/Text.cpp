@@ -2,6 +2,10 @@
 
 namespace engine {
 
+namespace {
+constexpr float kTagContrast = 4.5f;
+}  // namespace
+
 void Text::setText(std::string_view value) {
     if (value == text_) return;
     text_.assign(value);  // reuses the buffer when it is large enough
@@ -41,6 +45,9 @@ void Text::setLineSpacing(float value) {
 const RichText::Parsed& Text::spans() const {
     if (parsedRevision_ != revision()) {
         parsed_ = RichText::parse(text_, color(), richText_);
+        if (tagGround.a > 0)
+            for (TextSpan& span : parsed_.spans)
+                if (span.color != color()) span.color = readableOn(span.color, tagGround, kTagContrast);
         parsedRevision_ = revision();
     }
     return parsed_;

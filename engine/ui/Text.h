@@ -45,6 +45,11 @@ public:
     /// A dark edge around every glyph (none by default).
     Outline outline;
 
+    /// The ground the label stands on, for its colour tags: a tag colour that would read below 4.5 : 1 on it
+    /// is drawn lightened (on a light ground darkened) just enough, the tag itself kept in the text; alpha 0
+    /// (the default): tags are drawn as written.
+    Color tagGround{0, 0, 0, 0};
+
     /// The coloured spans to draw, parsed from the text once per revision.
     const RichText::Parsed& spans() const;
 

@@ -53,8 +53,25 @@ void ShanDian::刷新魂力() {
 void ShanDian::刷新购买按钮() {
     if (!购买按钮) return;
     const bool 非卖 = 当前选类型 == 3 && 当前技能选中 == 神秘礼包ID;
-    购买按钮->interactable = !非卖;
+    购买按钮->interactable = 能购买();
     写子标签(&购买按钮->gameObject(), "文字", 非卖 ? 非卖品文本 : 购买文本);
+}
+
+double ShanDian::属性售价(int ID) const {
+    return ID == 4 ? 属性价格 * 出售属性[3] : ID == 5 ? 属性价格 * 出售属性[4] : 属性价格;
+}
+
+bool ShanDian::能购买() const {
+    const FuBen* 副本 = FuBen::Instance();
+    if (!副本 || 当前技能选中 < 0) return false;
+    const 副本角色& R = 副本->角色;
+    if (当前选类型 == 1 || 当前选类型 == 2) {
+        if (当前技能选中 > 3) return false;
+        const 出售物品& 物 = (当前选类型 == 1 ? 出售的技能 : 额外出售的技能)[static_cast<std::size_t>(当前技能选中)];
+        return 物.商品名字 != "暂无商品" && R.魂力 >= 物.商品价格;
+    }
+    if (当前选类型 != 3 || 当前技能选中 < 1 || 当前技能选中 > 5) return false;
+    return R.魂力 >= 属性售价(当前技能选中) && (当前技能选中 != 4 || R.攻击速度 - 0.1 > 0.2);
 }
 
 void ShanDian::进货(std::array<出售物品, 4>& 组) {
@@ -110,6 +127,7 @@ void ShanDian::技能文本刷新() {
     写子标签(增加攻击速度物体, "价格", "价格:" + 显示(属性价格 * 出售属性[3]));
     写子标签(减少攻击速度物体, "价格", "价格:" + 显示(属性价格 * 出售属性[4]));
     刷新魂力();
+    刷新购买按钮();
 }
 
 void ShanDian::选中(int 类型, int ID, const std::array<出售物品, 4>& 组) {
@@ -159,7 +177,7 @@ void ShanDian::买属性() {
     const int ID = 当前技能选中;
     if (ID >= 1 && ID <= 5) {
         // The two interval goods cost more with each purchase of this visit.
-        const double 价格 = ID == 4 ? 属性价格 * 出售属性[3] : ID == 5 ? 属性价格 * 出售属性[4] : 属性价格;
+        const double 价格 = 属性售价(ID);
         if (R.魂力 < 价格) {
             写说明(没钱文本);
         } else if (ID == 4) {

@@ -75,6 +75,9 @@ public:
     void 增加属性选中(int ID);
     /// Buys the selected good if the soul power allows.
     void 确定购买();
+    /// Whether 确定购买 would buy the selected good now (something on sale selected, the soul power for
+    /// its price, room left for a shorter interval); the buy button takes input only then.
+    bool 能购买() const;
     /// Leaves the shop: the map takes clicks again, the page is moved aside and hidden.
     void 退出();
 
@@ -92,6 +95,8 @@ private:
     void 写说明(const std::string& 文本);
     void 刷新魂力();
     void 刷新购买按钮();
+    /// The price of stat good `ID` (1 to 5) on this visit: the two interval goods cost more each time.
+    double 属性售价(int ID) const;
     static inline ShanDian* instance = nullptr;
 
 public:

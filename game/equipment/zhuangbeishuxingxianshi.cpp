@@ -76,6 +76,14 @@ void zhuangbeishuxingxianshi::出售装备() {
     隐藏();
 }
 
+bool zhuangbeishuxingxianshi::能出售() const {
+    const std::vector<::装备>* 列表 = zhuangbei::装备列表(装备的类型);
+    if (!列表 || 装备的下标 < 0 || static_cast<std::size_t>(装备的下标) >= 列表->size()) return false;
+    const std::vector<int>& 已装备 = 全局数据::数据.已装备;
+    const auto 类型 = static_cast<std::size_t>(zhuangbei::类型下标(装备的类型));
+    return !(类型 < 已装备.size() && 已装备[类型] == 装备的下标) && !(*列表)[static_cast<std::size_t>(装备的下标)].是否装备;
+}
+
 void zhuangbeishuxingxianshi::隐藏() {
     engine::Vector3 p = transform().position();
     transform().setPosition({p.x - 5000, p.y, 0});

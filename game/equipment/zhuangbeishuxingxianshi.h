@@ -43,6 +43,8 @@ public:
     void 装备显示(int 下标, const std::string& 装备类型);
     /// Sells the item shown, unless it is the equipped one; hides the card after a sale.
     void 出售装备();
+    /// Whether 出售装备 would sell now: the card shows an item of its list and it is not the equipped one.
+    bool 能出售() const;
     /// Hides the card: 5000 units to the left.
     void 隐藏();
 

@@ -46,8 +46,15 @@ public:
     engine::Text* 增加的攻击速度 = nullptr;      ///< interval reduction per speed upgrade
     engine::Text* 升级攻击力所需金币 = nullptr;  ///< price of the next level-up, no decimals
     engine::Text* 升级攻击速度所需金币 = nullptr;  ///< speed experience "have/need"
+    // The panel's buttons: each takes input only while its action would go through (see 如实).
+    engine::Button* 降档按钮 = nullptr;          ///< tier down ("<")
+    engine::Button* 升档按钮 = nullptr;          ///< tier up (">")
+    engine::Button* 升级攻击力按钮 = nullptr;    ///< one level-up
+    engine::Button* 一键升级按钮 = nullptr;      ///< every affordable level-up
     engine::Button* 升级速度按钮 = nullptr;      ///< speed upgrade with experience
     engine::Button* 疾风丹按钮 = nullptr;        ///< speed upgrade with a wind pill
+    engine::Button* 锻炼按钮 = nullptr;          ///< growth training for beast meat
+    engine::Button* 潜力丹按钮 = nullptr;        ///< growth training for a potential pill
     std::vector<engine::Image*> 升级图标;        ///< element 0 shows the tier currency's icon
     engine::Text* 升级消耗文本 = nullptr;        ///< name of the tier's currency
     engine::GameObject* 升级 = nullptr;          ///< the panel itself
@@ -119,6 +126,8 @@ public:
     static double 金币价格(int n, double 攻击项, double 减少);
 
 private:
+    /// Each button of the panel takes input exactly while its action would go through for the hero shown.
+    void 如实(const ::角色& 英雄);
     /// The selected hero, or null when none is (or the index is outside the roster).
     ::角色* 选中() const;
     /// Recomputes the prices of `英雄` into the computed fields.

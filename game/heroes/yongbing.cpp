@@ -81,6 +81,11 @@ void yongbing::确定购买(const std::string& 货币类型) {
     }
 }
 
+bool yongbing::能招募() {
+    const 基础& 数据 = 全局数据::数据;
+    return 数据.角色.size() < static_cast<std::size_t>(英雄上限) && 数据.兽肉 >= 价格(数据.招募等级);
+}
+
 std::string yongbing::招募结果说明(const ::角色& h) {
     std::string 技能 = "无";
     if (h.技能一 >= 0 && static_cast<std::size_t>(h.技能一) < 全局技能::技能.size())

@@ -64,6 +64,8 @@ public:
     static std::string 招募结果说明(const ::角色& h);
     /// Recruits one hero paid as `货币类型` says, or refuses with a message (cap first, then price).
     void 确定购买(const std::string& 货币类型);
+    /// Whether a recruit for beast meat would go through now: room in the roster and the price held.
+    static bool 能招募();
     /// Raises the recruitment level by one, up to the highest stage cleared.
     void 增加招募等级();
     /// Lowers the recruitment level by one, down to 1.

@@ -136,6 +136,7 @@ void 商店内容(GameObject& page, ShanDian& 商店) {
     auto& 买 = 控件::按钮(page, "购买按钮", {0, -530, 0}, {400, 110}, ShanDian::购买文本, {.底色 = 色::确定});
     买.onClick.AddListener([&商店] { 商店.确定购买(); });
     控件::接(商店, &ShanDian::购买按钮, &买);
+    控件::说明拒绝(买);
 }
 
 }  // namespace 副本事件界面

@@ -75,6 +75,7 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
     控件::接(s, &shengji::确定更换技能, &控件::按钮(*框, "确定", {-190, -180, 0}, {300, 100}, "确定", {.底色 = 色::确定, .字号 = 字号::小}));
     控件::接(s, &shengji::取消更换技能, &控件::按钮(*框, "取消", {190, -180, 0}, {300, 100}, "取消", {.底色 = 色::关闭, .字号 = 字号::小}));
     结果.确定更换 = s.确定更换技能;
+    控件::说明拒绝(*s.确定更换技能);
     s.连接对话框按钮();
     底->SetActive(false);
     return *底;
@@ -126,6 +127,8 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
         {"左边", {-400, 行(470), 0}, {130, 90}, "<", 主按钮, &shengji::左边},
         {"右边", {400, 行(470), 0}, {130, 90}, ">", 主按钮, &shengji::右边},
     });
+    控件::接(s, &shengji::降档按钮, 内容.find("左边")->GetComponent<engine::Button>());
+    控件::接(s, &shengji::升档按钮, 内容.find("右边")->GetComponent<engine::Button>());
     控件::接(s, &shengji::升级图标,
              std::vector<engine::Image*>{&控件::图标(内容, "升级图标", {-230, 行(470), 0}, {80, 80}, shengji::金币图标)});
     控件::标签们(内容, s, {
@@ -138,6 +141,8 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
     auto& 升攻 = 控件::按钮(内容, "攻击力升级按钮", {-240, 行(660), 0}, {420, 100}, "升级攻击力", 主按钮);
     升攻.onClick.AddListener([&s] { s.攻击力升级按钮(); });
     控件::按钮们(内容, s, {{"一键升级按钮", {240, 行(660), 0}, {420, 100}, "一键升级", 次按钮, &shengji::一键升级攻击力}});
+    控件::接(s, &shengji::升级攻击力按钮, &升攻);
+    控件::接(s, &shengji::一键升级按钮, 内容.find("一键升级按钮")->GetComponent<engine::Button>());
     结果.攻击力升级 = &升攻;
 
     // Attack-speed upgrade with experience or a wind pill.
@@ -158,7 +163,12 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
     auto& 锻炼 = 控件::按钮(内容, "锻炼按钮", {-240, 行(1240), 0}, {420, 100}, "锻炼", 主按钮);
     锻炼.onClick.AddListener([&s] { s.提高成长值(); });
     控件::按钮们(内容, s, {{"潜力丹锻炼按钮", {240, 行(1240), 0}, {420, 100}, "潜力丹锻炼", 次按钮, &shengji::潜力丹提高成长值}});
+    控件::接(s, &shengji::锻炼按钮, &锻炼);
+    控件::接(s, &shengji::潜力丹按钮, 内容.find("潜力丹锻炼按钮")->GetComponent<engine::Button>());
     结果.锻炼 = &锻炼;
+    // A dimmed button of the panel still says why it refuses (and the tutorial's steps still count the tap).
+    for (engine::Button* b : {s.降档按钮, s.升档按钮, s.升级攻击力按钮, s.一键升级按钮, s.升级速度按钮, s.疾风丹按钮, s.锻炼按钮, s.潜力丹按钮})
+        控件::说明拒绝(*b);
     控件::标签们(内容, s, {{"库存文本", {0, 行(1360), 0}, {内容宽 - 40, 110}, {.字号 = 字号::注, .颜色 = 色::次要文字, .对齐 = 控件::左},
                             &shengji::库存文本}});
 

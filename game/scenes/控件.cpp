@@ -55,6 +55,15 @@ engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, 
     return button;
 }
 
+void 说明拒绝(engine::Button& button) {
+    button.onRefused.AddListener([&button] { button.onClick.Invoke(); });
+}
+
+void 如实(engine::Button& button, std::function<bool()> 可用, bool 说明) {
+    button.interactableWhen = std::move(可用);
+    if (说明) 说明拒绝(button);
+}
+
 engine::Toggle& 开关(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
                      engine::ToggleGroup* group, const 开关样式& style) {
     auto& box = 色块(parent, name, at, size, style.底色).gameObject();

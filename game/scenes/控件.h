@@ -93,6 +93,15 @@ engine::Text& 标签(GameObject& parent, const std::string& name, Vector3 at, Ve
 engine::Button& 按钮(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,
                      const 按钮样式& style = {});
 
+/// A tap on `button` while its own flag refuses input runs its click handlers all the same: they refuse
+/// as before and show the refusal's message, so a dimmed button still says why.
+void 说明拒绝(engine::Button& button);
+
+/// Keeps `button` honest: it takes no input, and so is drawn in the kit's dimmed look, whenever `可用`
+/// says its tap would be refused, and takes input again the moment it would go through; with `说明`, a
+/// tap on it while dimmed still shows why (see 说明拒绝).
+void 如实(engine::Button& button, std::function<bool()> 可用, bool 说明 = true);
+
 /// A switch (tab, kind filter, check box): background, the highlight "选中" (the toggle's graphic) and the
 /// caption "文字" (none when `caption` is empty); joins `group` if one is given.
 engine::Toggle& 开关(GameObject& parent, const std::string& name, Vector3 at, Vector2 size, const std::string& caption,

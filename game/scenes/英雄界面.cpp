@@ -9,6 +9,7 @@
 #include "game/heroes/chushouyongbing.h"
 #include "game/heroes/yongbing.h"
 #include "game/scenes/控件.h"
+#include "game/state/全局数据.h"
 
 // Layout in reference units, offsets from the page content's centre (y up, 1080 × 2160):
 //   y  1000       page title (made by the page itself)
@@ -64,6 +65,9 @@ yongbing& 建招募页(GameObject& 页面内容) {
         {"减少招募等级", {-380, 30, 0}, {130, 110}, "<", 箭头, &yongbing::减少招募等级},
         {"增加招募等级", {380, 30, 0}, {130, 110}, ">", 箭头, &yongbing::增加招募等级},
     });
+    控件::如实(*卡.find("减少招募等级")->GetComponent<engine::Button>(), [] { return 全局数据::数据.招募等级 > 1; });
+    控件::如实(*卡.find("增加招募等级")->GetComponent<engine::Button>(),
+               [] { return 全局数据::数据.招募等级 < 全局数据::数据.通关最大关卡数; });
     标签(卡, "价格标题", {-160, -110, 0}, {300, 80}, "消耗兽肉:", {.字号 = 字号::中, .颜色 = 色::暖白, .对齐 = 控件::右});
     控件::标签们(卡, 招募, {
         {"兽肉1", {160, -110, 0}, {300, 80}, {.字号 = 字号::中, .颜色 = 色::金色, .对齐 = 控件::左}, &yongbing::兽肉1},
@@ -74,8 +78,11 @@ yongbing& 建招募页(GameObject& 页面内容) {
         {"兽肉5", {0, -180, 0}, {10, 10}, 注字, &yongbing::兽肉5},
         {"兽肉6", {0, -180, 0}, {10, 10}, 注字, &yongbing::兽肉6},
     });
-    按钮(卡, "招募按钮", {0, -280, 0}, {360, 120}, "招募", {.底色 = 色::招募按钮, .字号 = 字号::标题})
-        .onClick.AddListener([&招募] { 招募.英雄(1); });
+    auto& 招募按钮 = 按钮(卡, "招募按钮", {0, -280, 0}, {360, 120}, "招募", {.底色 = 色::招募按钮, .字号 = 字号::标题});
+    招募按钮.onClick.AddListener([&招募] { 招募.英雄(1); });
+    // Dimmed while a recruit would be refused; a tap then says why (the confirm refuses, and buys nothing).
+    控件::如实(招募按钮, &yongbing::能招募, false);
+    招募按钮.onRefused.AddListener([&招募] { 招募.确定购买("兽肉"); });
 
     标签(页面内容, "上限说明", {0, -330, 0}, {960, 120},
          "最多拥有" + std::to_string(yongbing::英雄上限) + "名英雄（主角在内）。\n在角色界面的英雄卡片上可以出售英雄。", 小字);
@@ -86,9 +93,9 @@ yongbing& 建招募页(GameObject& 页面内容) {
     标签(对话框, "标题", {0, 200, 0}, {700, 90}, "确认招募", 题字);
     标签(对话框, "说明", {0, 90, 0}, {740, 80}, "招募一名英雄需要消耗兽肉:", 正文);
     控件::标签们(对话框, 招募, {{"需要的兽肉", {0, 0, 0}, {600, 80}, 大数, &yongbing::需要的兽肉}});
-    按钮(对话框, "确定购买", {-180, -170, 0}, {300, 110}, "确定", {.底色 = 色::招募按钮}).onClick.AddListener([&招募] {
-        招募.确定购买("兽肉");
-    });
+    auto& 确定 = 按钮(对话框, "确定购买", {-180, -170, 0}, {300, 110}, "确定", {.底色 = 色::招募按钮});
+    确定.onClick.AddListener([&招募] { 招募.确定购买("兽肉"); });
+    控件::如实(确定, &yongbing::能招募);
     按钮(对话框, "取消购买", {180, -170, 0}, {300, 110}, "取消", {.底色 = 色::关闭}).onClick.AddListener([&招募] {
         招募.取消购买();
     });

@@ -13,6 +13,7 @@
 #include "game/equipment/jiachenglei.h"
 #include "game/equipment/zhuangbei.h"
 #include "game/scenes/控件.h"
+#include "game/state/全局数据.h"
 
 // Layout in reference units, offsets from the chest panel's centre (y up, 1040 wide, height H):
 //   y  H/2 − 70        title "宝箱"
@@ -80,9 +81,15 @@ std::string 词汇概率(int 类型) {
         *价格[k] = &控件::标签(格, "价格", {70, -50, 0}, {200, 50}, {}, 正文);
         控件::标签(格, "词汇概率", {0, -175, 0}, {460, 160}, 词汇概率(static_cast<int>(k)), {.字号 = 字号::注, .颜色 = 色::暖白});
         auto& 按钮 = 格.AddComponent<engine::Button>();
+        按钮.disabledTint = 主题::色::禁用按钮;
         const int 类型 = static_cast<int>(k);
         按钮.onClick.AddListener([类型] {
             if (zhuangbei* z = zhuangbei::Instance()) z->选择得宝箱(类型);
+        });
+        // Dimmed while the bag is full or the soul crystals do not pay; a tap then says which.
+        控件::如实(按钮, [类型] {
+            const 基础& d = 全局数据::数据;
+            return zhuangbei::装备总数() < zhuangbei::装备上限 && d.魂晶 >= zhuangbei::宝箱价格(类型, d.宝箱等级);
         });
         结果.宝箱[k] = &按钮;
     }
@@ -96,6 +103,8 @@ std::string 词汇概率(int 类型) {
     结果.增加宝箱等级->onClick.AddListener([] {
         if (zhuangbei* z = zhuangbei::Instance()) z->增加宝箱等级();
     });
+    控件::如实(*结果.减少宝箱等级, [] { return 全局数据::数据.宝箱等级 > 1; });
+    控件::如实(*结果.增加宝箱等级, [] { return 全局数据::数据.宝箱等级 < 全局数据::数据.通关最大关卡数; });
     结果.宝箱等级文本 = &控件::标签(面板, "宝箱等级文本", {0, -高度 / 2 + 90, 0}, {620, 90}, {}, {.字号 = 字号::中, .颜色 = 色::暖白});
     return 结果;
 }

@@ -196,6 +196,7 @@ zhuangbeishuxingxianshi& 详情卡(GameObject& 内容, engine::RectTransform& �
         {"出售", {-220, -840, 0}, {340, 120}, "出售", {.底色 = 色::出售}, &zhuangbeishuxingxianshi::出售装备},
         {"关闭", {220, -840, 0}, {340, 120}, "关闭", {.底色 = 色::关闭}, &zhuangbeishuxingxianshi::隐藏},
     });
+    控件::如实(*面板->find("出售")->GetComponent<engine::Button>(), [&c] { return c.能出售(); });
     return c;
 }
 

@@ -211,6 +211,12 @@ void 广告::观看广告() {
     if (项->冷却(数据)) 广告冷却时间 = 冷却秒数;
 }
 
+bool 广告::能钻石购买(int id) {
+    const 基础& 数据 = 全局数据::数据;
+    const 购买* 项 = 购买项(id);
+    return 项 && 项->可买(数据) && static_cast<double>(数据.钻石) >= 价格(*项, 数据);
+}
+
 /// The condition is asked before the price, and the diamonds are taken before anything is given.
 void 广告::钻石购买(int id) {
     基础& 数据 = 全局数据::数据;

@@ -95,6 +95,8 @@ public:
     /// Diamond purchase `id` (1 gold pack, 2 hero, 3 chest, 4 potential pill, 5 wind pills, 6 essence):
     /// the condition and the price are checked before anything is taken.
     void 钻石购买(int id);
+    /// Whether row `id` would sell now: its condition (room for a hero, for an item) and the diamonds held.
+    static bool 能钻石购买(int id);
 
     /// The panel's text for the starter pack's video claim.
     static constexpr const char* 礼包视频说明 = "观看一段广告视频，再领一次新手礼包";

@@ -40,23 +40,33 @@ TEST_F(ButtonTest, ClickRunsHandlersInOrderOnce) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 3}));
 }
 
+// Only the button's own flag lets the refusal handlers explain: a hidden or blocked button says nothing.
 TEST_F(ButtonTest, ClickIsRefusedWhenTheButtonTakesNoInput) {
     struct Case {
         std::string name;
         std::function<void()> block;
+        int refusals;  ///< refusal handlers run by the click
     };
+    int refused = 0;
+    button.onRefused.AddListener([&] { ++refused; });
     const std::vector<Case> cases = {
-        {"not interactable", [this] { button.interactable = false; }},
-        {"object inactive", [this] { object.SetActive(false); }},
-        {"parent inactive", [this] { page.SetActive(false); }},
-        {"component disabled", [this] { button.enabled = false; }},
-        {"group above not interactable", [this] { page.AddComponent<CanvasGroup>().interactable = false; }},
+        {"not interactable", [this] { button.interactable = false; }, 1},
+        {"object inactive", [this] { object.SetActive(false); }, 0},
+        {"parent inactive", [this] { page.SetActive(false); }, 0},
+        {"component disabled", [this] { button.enabled = false; }, 0},
+        {"group above not interactable", [this] { page.AddComponent<CanvasGroup>().interactable = false; }, 0},
+        {"not interactable, group above blocks", [this] {
+             button.interactable = false;
+             page.GetComponent<CanvasGroup>()->enabled = true;
+         }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.block();
+        refused = 0;
         EXPECT_FALSE(button.click());
         EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(refused, c.refusals);
         // undo for the next case
         button.interactable = true;
         button.enabled = true;

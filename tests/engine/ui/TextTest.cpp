@@ -60,4 +60,20 @@ TEST_F(TextTest, SpansFollowTextColourAndRichTextFlag) {
     EXPECT_EQ(text.spans().spans[0].text, "a<color=#FF0000>b</color>");
 }
 
+// On a ground the label knows, a tag colour that would not read is drawn lighter just enough; readable
+// tags and the label's own colour are drawn as written, and the tag stays in the text.
+TEST_F(TextTest, TagColoursThatWouldNotReadOnTheGroundAreLightened) {
+    const Color ground{0x1a / 255.0f, 0x1a / 255.0f, 0x26 / 255.0f, 1};
+    text.tagGround = ground;
+    text.setText("获得魂力:<color=#401c44>37</color> <color=#00FF01FF>绿</color>");
+    const auto& spans = text.spans().spans;
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[0].color, text.color());
+    EXPECT_GE(engine::contrastRatio(spans[1].color, ground), 4.5f);
+    EXPECT_LT(engine::contrastRatio(spans[1].color, ground), 4.8f) << "no lighter than needed";
+    EXPECT_GT(spans[1].color.r, spans[1].color.g) << "still a purple";
+    EXPECT_EQ(spans[3].color, (Color{0, 1, 1 / 255.0f, 1}));
+    EXPECT_NE(text.text().find("#401c44"), std::string::npos);
+}
+
 }  // namespace

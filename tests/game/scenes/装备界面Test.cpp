@@ -252,9 +252,9 @@ TEST_F(装备界面Test, 点击卡片打开详情与对比出售后卡片变空)
     EXPECT_TRUE(卡(1).gameObject().GetComponent<engine::Button>()->click());
     EXPECT_EQ(详情.transform().position().x, 隐藏处);
 
-    // The equipped one cannot be sold.
+    // The equipped one cannot be sold: its sell button is dimmed and refuses.
     ASSERT_TRUE(卡(0).gameObject().GetComponent<engine::Button>()->click());
-    ASSERT_TRUE(详情.gameObject().find("面板/出售")->GetComponent<engine::Button>()->click());
+    EXPECT_FALSE(详情.gameObject().find("面板/出售")->GetComponent<engine::Button>()->click());
     EXPECT_EQ(d.衣服.size(), 1u);
     EXPECT_EQ(d.魂晶, 48);
     ASSERT_TRUE(详情.gameObject().find("面板/关闭")->GetComponent<engine::Button>()->click());

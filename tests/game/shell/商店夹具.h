@@ -36,9 +36,11 @@ protected:
     guanggao& 视频() { return 组件<guanggao>("Canvas"); }
     激励视频& 服务() { return 组件<激励视频>("Canvas/激励视频"); }
 
-    /// Clicks the control at `path` as the player would and runs one frame.
+    /// Clicks the control at `path` as the player would (a dimmed button may refuse and say why) and runs
+    /// one frame.
     void 点(const std::string& path) {
-        ASSERT_TRUE(engine::EventSystem::click(物体(path))) << path;
+        ASSERT_TRUE(物体(path).activeInHierarchy()) << path;
+        engine::EventSystem::click(物体(path));
         engine.frames(1);
     }
     bool 能点(const std::string& path) {
