@@ -12,6 +12,7 @@ packages=(
   libfontconfig-dev fontconfig fonts-wqy-microhei
   clang libclang-rt-14-dev          # the clang build: fuzzers (libFuzzer) and the determinism check
   xvfb xdotool libx11-dev           # the real-window test on an X server
+  jq                                # scripts/screenshots.sh edits the saves it shoots
 )
 
 missing=()
