@@ -85,6 +85,13 @@ void 买一级(std::size_t i, engine::Text* 提示) {
 
 int 属性加成::已解锁升级层数() { return 等级(解锁); }
 
+bool 属性加成::能买加成(bool 封顶) { return 全局数据::数据.精魄 > 0 && (!封顶 || 等级(消耗) < 金币消耗减少上限); }
+
+bool 属性加成::能解锁升级英雄() {
+    const int 已解锁 = 等级(解锁);
+    return 已解锁 <= 升级层数上限 - 1 && 全局数据::数据.精魄 >= 解锁价格(已解锁);
+}
+
 /// An edited save may hold a negative count; its price is that of the first unlock, never a gain.
 int 属性加成::解锁价格(int 已解锁层数) { return 10 * std::max(已解锁层数, 0) + 10; }
 

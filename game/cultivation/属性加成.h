@@ -58,6 +58,10 @@ public:
     /// The number of unlocked hero upgrade tiers (灵魂加成数组[4] of the live record; 0 when the record
     /// lacks the entry). The hero upgrade panel may go up to this tier.
     static int 已解锁升级层数();
+    /// Whether each refining purchase would go through now (its button is dimmed while it would not): a
+    /// bonus level (`封顶` for the gold cost reduction, capped at 90), an upgrade tier.
+    static bool 能买加成(bool 封顶);
+    static bool 能解锁升级英雄();
     /// Essence price of the unlock that follows `已解锁层数` unlocked tiers: 10 × n + 10.
     static int 解锁价格(int 已解锁层数);
     /// The refining panel's unlock line for `已解锁层数` unlocked tiers ("已满级" at 6 and above).

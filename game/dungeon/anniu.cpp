@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dungeon/FuBen.h"
 #include "game/dungeon/ShanDian.h"
 #include "game/dungeon/SuiJi.h"
@@ -21,6 +22,8 @@ void anniu::设为可点(engine::GameObject* 节点, bool 是否) {
     if (!节点->children().empty())
         if (auto* 图 = 节点->children().front()->GetComponent<engine::Image>())
             图->setColor(是否 || 走过 ? 色::节点图标 : 色::节点图标暗);
+    if (engine::GameObject* 名称 = 节点->find("名称"))
+        if (auto* t = 名称->GetComponent<engine::Text>()) t->setColor(是否 ? 色::节点文字可选 : 色::节点文字);
 }
 
 void anniu::点击() {

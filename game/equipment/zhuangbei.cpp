@@ -288,7 +288,7 @@ void zhuangbei::Update() {
             装备图片->sprite = nullptr;
             装备图片->enabled = false;  // an empty slot is its calm frame alone
         }
-        if (装备图片框) 装备图片框->setColor(白色);
+        if (装备图片框) 装备图片框->setColor(主题::色::空槽框);
         写(装备名称, "");
         写(装备等级, "");
         return;

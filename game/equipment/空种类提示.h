@@ -1,5 +1,6 @@
-// Says that the kind shown in the item list holds no items (and where items come from), on the list
-// while it is empty; nothing once it holds one. Refreshed every frame, as the slot cards are.
+// The item list's state lines for the kind shown: its count "n/20" above the list, and while the kind holds
+// no items the line that says so (and where items come from), standing alone where the list was (the list
+// of empty slots is hidden meanwhile). Refreshed every frame, as the slot cards are.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/state/控件字段.h"
 
 namespace engine {
+class CanvasGroup;
 class Text;
 }
 
@@ -16,7 +18,9 @@ class zhuangbei;
 class 空种类提示 : public engine::Component {
 public:
     const zhuangbei* 卡片 = nullptr;  ///< any slot card: the list's kind is the one it shows
-    engine::Text* 文本 = nullptr;
+    engine::Text* 文本 = nullptr;                ///< the empty kind's line
+    engine::Text* 数量 = nullptr;                ///< "n/20": the kind's items of the bag's 20
+    engine::CanvasGroup* 列表 = nullptr;         ///< the slot list's group: hidden (its cards still run) while the kind is empty
 
     void Update() override;
 

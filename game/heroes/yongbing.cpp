@@ -73,7 +73,8 @@ void yongbing::确定购买(const std::string& 货币类型) {
     ::角色 新 = 新英雄(属性成长, 数据.通关最大关卡数);
     新.ID = 新ID(数据.角色);
     数据.角色.push_back(std::move(新));
-    TXTwenben::提示("购买成功！", 3);
+    // A hero from the shop (free or for diamonds) joins without the result dialog: the line names it.
+    TXTwenben::提示(钻石 || 免费 ? "购买成功！" + 数据.角色.back().名字 + " 加入了队伍" : std::string("购买成功！"), 3);
     关闭对话框();
     if (招募结果 && 招募结果文本) {
         招募结果文本->setText(招募结果说明(数据.角色.back()));

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/heroes/chushouyongbing.h"
 #include "game/idle/jineng.h"
@@ -107,6 +108,8 @@ void juese0::刷新(const ::角色& 英雄) {
         上阵->setText(英雄.是否上阵 ? "已上阵" : "未上阵");
         上阵->setColor(英雄.是否上阵 ? 主题::色::已上阵 : 主题::色::未上阵);
     }
+    if (engine::Image* 底 = 上下阵按钮 ? 上下阵按钮->gameObject().GetComponent<engine::Image>() : nullptr)
+        底->setColor(英雄.是否上阵 ? 主题::色::已上阵底 : 主题::色::未上阵底);
     写(名称, 英雄.名字);
     // The numbers are formatted only when they changed (most steps change none of them).
     if (标签值_.等级.变了(英雄.等级)) 写(等级, "等级: " + 通用(英雄.等级));

@@ -97,6 +97,7 @@ void 胜利页(GameObject& page, ZhanDou& 战斗) {
         {"宝物说明", {0, 360, 0}, {960, 60}, {.字号 = 字号::小}, &ZhanDou::宝物说明},
         {"技能选择次数", {0, 290, 0}, {960, 60}, {.字号 = 字号::中, .颜色 = 色::技能名}, &ZhanDou::技能选择次数},
     });
+    战斗.战斗成功文本->tagGround = 色::对话框;  // its soul-power amount is tagged a dark purple
     constexpr float 卡距 = 210;
     const auto 列表 = 控件::竖滚动(胜, "技能列表", {0, -390, 0}, {1020, 1240}, 卡距 * 13 + 40);
     控件::接(战斗, &ZhanDou::成功滑动条, 列表.滚动条);

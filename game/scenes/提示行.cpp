@@ -10,7 +10,11 @@ namespace 提示行 {
 
 namespace {
 
-constexpr float 行Y = -925;  // the tab bar's top edge is at -990
+/// The line stands over the page titles at the top of the canvas, between the top-left buttons (the
+/// upgrade panel's close, the video's skip: 330 and 270 units left of the centre line) and the settings
+/// button (370 units right of it), where no page, panel or the video has a control.
+constexpr float 行Y = 1085;
+constexpr float 行宽 = 500;
 
 }  // namespace
 
@@ -19,7 +23,7 @@ TXTwenben& 构建(engine::GameObject& canvas) {
     auto& layer = prompt.AddComponent<engine::Layer>();
     layer.order = 主题::层::提示;
     auto& line = prompt.AddComponent<TXTwenben>();
-    控件::标签们(prompt, line, {{"文本", {0, 行Y, 0}, {1000, 90}, {.字号 = 主题::字号::注}, &TXTwenben::文本}});
+    控件::标签们(prompt, line, {{"文本", {0, 行Y, 0}, {行宽, 90}, {.字号 = 主题::字号::注}, &TXTwenben::文本}});
     line.文本->plate = 主题::色::提示底;
     line.文本->platePadding = 18;
     line.文本->gameObject().SetActive(false);

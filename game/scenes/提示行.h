@@ -1,5 +1,5 @@
-// Builder of the prompt line `TXTwenben`: one label above every page and dialog, on a dark plate as large
-// as its text, in the band just above the tab bar (where the pages hold only the tails of their lists).
+// Builder of the prompt line `TXTwenben`: one label above every page and dialog, on an opaque dark plate as
+// large as its text, at the top of the canvas over the page titles, where no page has a control.
 #pragma once
 
 namespace engine {

@@ -52,10 +52,12 @@ namespace 字号 = 主题::字号;
     auto& 操作栏 = 控件::按钮(画面, "操作栏", {0, -900, 0}, {960, 180}, "了解详情  >", {.底色 = 色::确定, .字号 = 字号::大});
     操作栏.onClick.AddListener([&服务] { 服务.点击操作栏(); });
 
-    auto& 提示框 = 控件::色块(服务物体, "提示", {0, -600, 0}, {900, 110}, 色::遮罩);
+    // The service's notices: on an opaque plate in the band the shop page leaves free between its last row
+    // (down to -680) and the tab bar, above the video's action bar (from -810).
+    auto& 提示框 = 控件::色块(服务物体, "提示", {0, -745, 0}, {900, 100}, 色::提示底);
     提示框.raycastTarget = false;
     控件::接(服务, &激励视频::提示框, &提示框.gameObject());
-    控件::标签们(提示框.gameObject(), 服务, {{"文字", {}, {880, 100}, {.字号 = 字号::小}, &激励视频::提示}});
+    控件::标签们(提示框.gameObject(), 服务, {{"文字", {}, {880, 90}, {.字号 = 字号::小}, &激励视频::提示}});
     return 服务;
 }
 

@@ -170,7 +170,7 @@ void 广告::刷新按钮() {
         if (auto* 按钮 = b->GetComponent<engine::Button>()) 按钮->interactable = !冷却中;
         engine::Text* t = 按钮文字(b);
         if (冷却中)
-            写(t, 数值格式::格式化(广告冷却时间, "f0"));
+            写(t, 数值格式::格式化(广告冷却时间, "f0") + "秒");
         else if (i == 0)
             写(t, 钻石按钮文字(全局数据::数据.钻石广告观看次数));
         else

@@ -87,7 +87,7 @@ inline constexpr Color 透明{0, 0, 0, 0};            ///< invisible tap targets
 inline constexpr Color 文字 = 白;                   ///< default label colour
 inline constexpr Color 暖白{0.96f, 0.92f, 0.82f, 1};  ///< labels on the warm pages (spirit, hero, chests, gold)
 inline constexpr Color 次要文字{0.78f, 0.78f, 0.82f, 1};  ///< hints and stock lines
-inline constexpr Color 锁定文字{0.45f, 0.45f, 0.50f, 1};  ///< the caption of a locked tab or button
+inline constexpr Color 锁定文字{0.68f, 0.68f, 0.72f, 1};  ///< the caption of a locked tab or button: dimmer than the others, still readable
 inline constexpr Color 新标记{0.85f, 0.20f, 0.20f, 1};    ///< the "新" badge of a feature just opened
 inline constexpr Color 金色{1, 0.85f, 0.2f, 1};     ///< prices, amounts and floating damage numbers
 inline constexpr Color 标题金{1, 0.86f, 0.45f, 1};  ///< section titles inside a panel
@@ -98,7 +98,7 @@ inline constexpr Color 钻石{0.55f, 0.88f, 1.0f, 1};  ///< the diamond currency
 
 // ---- surfaces ----
 inline constexpr Color 面板{0.08f, 0.08f, 0.12f, 1};      ///< a panel over a page (opaque)
-inline constexpr Color 提示底{0.03f, 0.03f, 0.05f, 0.94f};  ///< the plate under the prompt line
+inline constexpr Color 提示底{0.03f, 0.03f, 0.05f, 1};  ///< the plate under the prompt line and the video's notices (opaque)
 inline constexpr Color 对话框{0.10f, 0.10f, 0.15f, 1};     ///< a dialog box (opaque)
 inline constexpr Color 遮罩{0, 0, 0, 0.6f};                ///< the dimming backdrop under a dialog
 inline constexpr Color 视图底{0, 0, 0, 0.22f};             ///< the ground of a scroll view or list area
@@ -148,8 +148,12 @@ inline constexpr Color 英雄卡片{0.16f, 0.14f, 0.20f, 0.92f};
 inline constexpr Color 空卡片{0.12f, 0.12f, 0.16f, 0.45f};  ///< a card without a hero: an empty slot
 inline constexpr Color 空位文字{0.55f, 0.55f, 0.60f, 1};
 inline constexpr Color 技能栏{0.14f, 0.14f, 0.20f, 1};
-inline constexpr Color 已上阵{0, 0.529f, 1, 1};  ///< the deploy state of a deployed hero
-inline constexpr Color 未上阵 = 颜色::青色;      ///< the deploy state of a hero in reserve
+/// The deploy button tells the two states apart at a glance: a deployed hero's reads white on green, one
+/// in reserve pale on the slate of a button not yet pressed.
+inline constexpr Color 已上阵 = 白;                       ///< the deploy state of a deployed hero
+inline constexpr Color 已上阵底{0.16f, 0.42f, 0.24f, 1};  ///< its button
+inline constexpr Color 未上阵{0.80f, 0.85f, 0.92f, 1};    ///< the deploy state of a hero in reserve
+inline constexpr Color 未上阵底 = 上阵按钮;               ///< its button
 
 // ---- the hero page ----
 inline constexpr Color 招募卡{0.16f, 0.09f, 0.08f, 0.95f};
@@ -186,6 +190,7 @@ inline constexpr Color 装备卡{0.14f, 0.13f, 0.10f, 0.95f};
 inline constexpr Color 装备开关{0.20f, 0.19f, 0.14f, 1};
 inline constexpr Color 装备开关选中{0.62f, 0.45f, 0.12f, 1};
 inline constexpr Color 相框底{0.05f, 0.05f, 0.07f, 1};
+inline constexpr Color 空槽框{0.30f, 0.28f, 0.22f, 1};  ///< the frame of an empty slot: a dim outline
 /// Quality 2 on the equipment page: the palette's pure blue is hard to read on the dark cards.
 inline constexpr Color 可读蓝{0.30f, 0.55f, 1, 1};
 inline constexpr Color 宝箱面板{0.16f, 0.13f, 0.06f, 1};
@@ -216,7 +221,9 @@ inline constexpr Color 地图底{0.05f, 0.04f, 0.10f, 1};      ///< the map
 inline constexpr Color 连线{0.55f, 0.50f, 0.75f, 0.7f};     ///< the lines between the map's nodes
 inline constexpr Color 节点锁定{0.22f, 0.22f, 0.28f, 1};    ///< a node not reachable yet
 inline constexpr Color 节点可选{1.0f, 0.80f, 0.30f, 1};     ///< a node that can be chosen now
-inline constexpr Color 节点走过{0.30f, 0.62f, 0.40f, 1};    ///< a node chosen on the way up
+inline constexpr Color 节点走过{0.20f, 0.45f, 0.28f, 1};    ///< a node chosen on the way up
+inline constexpr Color 节点文字 = 白;                       ///< a node's caption
+inline constexpr Color 节点文字可选{0.16f, 0.10f, 0.02f, 1}; ///< the caption of a node that can be chosen (on its gold)
 inline constexpr Color 节点图标 = 白;                       ///< the picture of a node chosen or to choose
 inline constexpr Color 节点图标暗{0.55f, 0.55f, 0.6f, 1};   ///< the picture of a node out of reach
 inline constexpr Color 无次数{0.30f, 0.30f, 0.34f, 1};      ///< a hero's entry button with no entries left

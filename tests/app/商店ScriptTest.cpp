@@ -113,7 +113,7 @@ TEST(商店脚本, 领礼包买金币看视频) {
     EXPECT_EQ(提示[1], "视频播放成功，获得:2钻石") << "doubled by the tap on the action bar";
     EXPECT_NE(文字(r.out, 面板 + "广告描述").find("1钻石"), std::string::npos);
     const std::string 冷却 = 文字(r.out, 页 + "奖励1");
-    EXPECT_TRUE(冷却 == "59" || 冷却 == "60") << 冷却;
+    EXPECT_TRUE(冷却 == "59秒" || 冷却 == "60秒") << 冷却;
     EXPECT_EQ(文字(r.out, 页 + "奖励5"), 冷却) << "one cooldown for every reward";
 
     const 基础 后 = 读存档(dir);

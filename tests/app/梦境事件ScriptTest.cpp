@@ -77,6 +77,7 @@ TEST(梦境事件脚本, 窗口里休息打赢战斗选卡奇遇和商店) {
                           "print " + 商店 + "魂力文本\n"
                           "print " + 商店 + "出售技能1/技能价格\n"
                           "click " + 商店 + "出售技能1\n"
+                          "print " + 商店 + "购买按钮\n"
                           "click " + 商店 + "购买按钮\n"
                           "print " + 商店 + "商品说明文本\n"
                           "click " + 商店 + "神秘礼包\n"
@@ -113,8 +114,11 @@ TEST(梦境事件脚本, 窗口里休息打赢战斗选卡奇遇和商店) {
     EXPECT_EQ(魂力[0].rfind("魂力：", 0), 0u);
     EXPECT_EQ(printedTexts(r.out, 商店 + "商品说明文本"), (std::vector<std::string>{"没钱看什么看，一边去！"}))
         << "one battle's soul power (30 to 49) is below every skill good's price (51 or more)";
+    const auto 购买 = printedLines(r.out, 商店 + "购买按钮");
+    ASSERT_EQ(购买.size(), 2u);
+    EXPECT_NE(购买[0].find("noninteractable"), std::string::npos) << "dimmed without the soul power, and a tap still says why";
     EXPECT_FALSE(可点(r.out, 商店 + "购买按钮"));
-    EXPECT_EQ(printedTexts(r.out, 商店 + "购买按钮"), (std::vector<std::string>{"非卖品"}));
+    EXPECT_EQ(printedTexts(r.out, 商店 + "购买按钮"), (std::vector<std::string>{"购买", "非卖品"}));
     const auto 离开 = printedLines(r.out, 根 + "商店事件");
     ASSERT_EQ(离开.size(), 1u);
     EXPECT_NE(离开[0].find("\tinactive"), std::string::npos) << "leaving returns to the map";

@@ -91,24 +91,24 @@ int 亮度(std::array<int, 4> px) { return px[0] + px[1] + px[2]; }
 
 TEST(画面, 提示行在深色底板上画在页面之上) {
     TempDir dir;
-    // The hero tab is locked on a new game: its refusal shows on the prompt line, over the hero cards.
+    // The hero tab is locked on a new game: its refusal shows on the prompt line, over the page title.
     auto before = 截图(dir, "wait 0.1\n", test_support::kOffscreen);
     std::filesystem::remove_all(dir.file("data"));
     auto shot = 截图(dir, "wait 0.1\nclick Canvas/底部按钮/英雄按钮\nwait 0.3\n", test_support::kOffscreen);
     ASSERT_TRUE(before->ok() && shot->ok());
-    // The band just above the tab bar (y 100 to 145 of 1170): the plate replaces the cards beneath it, and
-    // the text on it is light.
+    // The band at the top of the canvas (y 1112 to 1142 of 1170, between the top corners' buttons): the
+    // plate replaces the title beneath it, and the text on it is light.
     int plate = 0, light = 0, changed = 0;
-    for (int y = 104; y < 142; y += 2)
-        for (int x = 150; x < 390; x += 2) {
+    for (int y = 1112; y < 1142; y += 2)
+        for (int x = 190; x < 350; x += 2) {
             auto p = shot->at(x, y);
             plate += 亮度(p) < 45 ? 1 : 0;
             light += 亮度(p) > 600 ? 1 : 0;
             changed += std::abs(亮度(p) - 亮度(before->at(x, y))) > 30 ? 1 : 0;
         }
-    EXPECT_GT(plate, 800) << "a dark plate";
+    EXPECT_GT(plate, 600) << "a dark plate";
     EXPECT_GT(light, 40) << "light text on it";
-    EXPECT_GT(changed, 800) << "drawn over the page";
+    EXPECT_GT(changed, 400) << "drawn over the page";
 }
 
 TEST(画面, 打开的对话框不透明且页面变暗在其下) {

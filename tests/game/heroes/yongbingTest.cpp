@@ -148,7 +148,12 @@ TEST_F(yongbingTest, 货币类型) {
         EXPECT_EQ(数据().角色.size(), e.成功 ? 4u : 3u) << e.标签 << e.兽肉前;
         EXPECT_EQ(数据().兽肉, e.兽肉后) << e.标签 << e.兽肉前;
         EXPECT_EQ(招募().属性成长, e.G) << e.标签 << e.兽肉前;
-        EXPECT_EQ(提示(), e.成功 ? "购买成功！" : "购买失败！兽肉不足！") << e.标签 << e.兽肉前;
+        // A hero from the shop (free or for diamonds) is named on the line; a recruit's shows in its dialog.
+        const bool 商店 = e.标签 == yongbing::钻石标签 || e.标签 == yongbing::白嫖标签;
+        EXPECT_EQ(提示(), !e.成功 ? "购买失败！兽肉不足！"
+                          : 商店   ? "购买成功！" + 数据().角色.back().名字 + " 加入了队伍"
+                                   : "购买成功！")
+            << e.标签 << e.兽肉前;
         EXPECT_FALSE(对话框开着()) << e.标签;
     }
 }

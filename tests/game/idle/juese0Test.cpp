@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/idle/英雄夹具.h"
 #include "game/state/主题.h"
@@ -37,7 +38,9 @@ protected:
         c.上阵 = label("上阵");
         c.出售按钮 = &o.createChild("出售按钮");
         c.出售 = &c.出售按钮->AddComponent<engine::Button>();
-        c.上下阵按钮 = &o.createChild("上下阵按钮").AddComponent<engine::Button>();
+        auto& 上下阵 = o.createChild("上下阵按钮");
+        上下阵.AddComponent<engine::Image>();
+        c.上下阵按钮 = &上下阵.AddComponent<engine::Button>();
         c.升级 = 升级;
         c.canvas = canvas;
         return c;
@@ -131,13 +134,18 @@ TEST_F(juese0Test, 标签文字与颜色) {
     EXPECT_EQ(c.成长值->text(), "成长值:1.01");  // halves away from zero after 15 digits
     EXPECT_EQ(c.攻击速度->text(), "攻击速度: 2.125");
     EXPECT_EQ(c.上阵->text(), "已上阵");
-    EXPECT_EQ(c.上阵->color(), (engine::Color{0, 0.529f, 1, 1}));
+    // The two states differ in caption, colour and button face.
+    const auto 底 = [&c] { return c.上下阵按钮->gameObject().GetComponent<engine::Image>()->color(); };
+    EXPECT_EQ(c.上阵->color(), 主题::色::已上阵);
+    EXPECT_EQ(底(), 主题::色::已上阵底);
     EXPECT_TRUE(c.出售按钮->activeSelf());
 
     角色(1).是否上阵 = false;
     engine.fixedSteps(1);
     EXPECT_EQ(c.上阵->text(), "未上阵");
-    EXPECT_EQ(c.上阵->color(), 颜色::青色);
+    EXPECT_EQ(c.上阵->color(), 主题::色::未上阵);
+    EXPECT_EQ(底(), 主题::色::未上阵底);
+    EXPECT_NE(主题::色::已上阵底, 主题::色::未上阵底);
 }
 
 TEST_F(juese0Test, 名单以外的卡片为空且无出售按钮) {

@@ -169,7 +169,7 @@ TEST_F(装备界面Test, 卡片按种类显示物品颜色与装备按钮) {
     for (int k : {2, 19}) {
         EXPECT_FALSE(卡(k).装备按钮->activeSelf()) << k;
         EXPECT_EQ(卡(k).装备图片->sprite, nullptr) << k;
-        EXPECT_EQ(卡(k).装备图片框->color(), 卡(k).白色) << k;
+        EXPECT_EQ(卡(k).装备图片框->color(), 主题::色::空槽框) << k << ": an empty slot is a dim outline";
         EXPECT_EQ(卡(k).装备名称->text(), "") << k;
         EXPECT_EQ(卡(k).装备等级->text(), "") << k;
     }

@@ -114,7 +114,7 @@ TEST_F(广告Test, 英雄与背包上限在付款前检查) {
     买(2);
     EXPECT_EQ(数据().角色.size(), 20u);
     EXPECT_EQ(数据().钻石, 99);
-    EXPECT_EQ(提示行(), "购买成功！");
+    EXPECT_EQ(提示行(), "购买成功！" + 数据().角色.back().名字 + " 加入了队伍") << "the line names who joined";
     EXPECT_FALSE(物体("Canvas/英雄界面/英雄界面1").activeSelf()) << "the hero page is off again";
 
     填背包(20);
@@ -202,7 +202,11 @@ TEST_F(广告Test, 各奖励与冷却规则) {
         EXPECT_EQ(面板().广告ID, 0);
         c.检查(数据());
         EXPECT_EQ(面板().广告冷却时间 > 0, c.冷却);
-        EXPECT_EQ(提示行(), c.提示);
+        // The free hero's line names who joined.
+        const std::string 提示 = c.id == 3 && std::string(c.提示) == "购买成功！"
+                                   ? std::string(c.提示) + 数据().角色.back().名字 + " 加入了队伍"
+                                   : std::string(c.提示);
+        EXPECT_EQ(提示行(), 提示);
     }
 }
 
@@ -221,7 +225,7 @@ TEST_F(广告Test, 共享冷却) {
     const std::array<const char*, 5> 原 = {"支持作者\n0/10", "挂机金币", "免费英雄", "免费宝箱", "双倍收益"};
     for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(能点(商店页 + "奖励" + std::to_string(i))) << i;
-        EXPECT_EQ(文(商店页 + "奖励" + std::to_string(i) + "/Text"), "50") << i;
+        EXPECT_EQ(文(商店页 + "奖励" + std::to_string(i) + "/Text"), "50秒") << i;
         EXPECT_FALSE(文(商店页 + "奖励" + std::to_string(i) + "说明").empty());
     }
     EXPECT_FALSE(engine::EventSystem::click(物体(商店页 + "奖励3")));
