@@ -28,5 +28,5 @@ public:
     static std::string 说明(const std::string& 种类, std::size_t 件数);
 
     /// The fields its screen builder fills (game/state/控件字段.h).
-    static inline const 控件字段表<&空种类提示::文本, &空种类提示::卡片> 控件字段{};
+    static inline const 控件字段表<&空种类提示::文本, &空种类提示::数量, &空种类提示::列表, &空种类提示::卡片> 控件字段{};
 };

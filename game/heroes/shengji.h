@@ -150,7 +150,9 @@ public:
     /// The fields its screen builder fills (game/state/控件字段.h).
     static inline const 控件字段表<&shengji::角色名称, &shengji::角色等级, &shengji::攻击力, &shengji::攻击速度, &shengji::攻击力等级,
                               &shengji::攻击速度等级, &shengji::成长值, &shengji::增加的攻击力, &shengji::增加的攻击速度,
-                              &shengji::升级攻击力所需金币, &shengji::升级攻击速度所需金币, &shengji::升级速度按钮, &shengji::疾风丹按钮,
+                              &shengji::升级攻击力所需金币, &shengji::升级攻击速度所需金币, &shengji::降档按钮, &shengji::升档按钮,
+                              &shengji::升级攻击力按钮, &shengji::一键升级按钮, &shengji::升级速度按钮, &shengji::疾风丹按钮,
+                              &shengji::锻炼按钮, &shengji::潜力丹按钮,
                               &shengji::升级图标, &shengji::升级消耗文本, &shengji::升级, &shengji::canvas, &shengji::技能一名称,
                               &shengji::技能一描述, &shengji::技能二名称, &shengji::技能二描述, &shengji::技能三名称, &shengji::技能三描述,
                               &shengji::更换技能, &shengji::更换消耗的钻石, &shengji::确定更换技能, &shengji::取消更换技能,
