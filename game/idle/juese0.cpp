@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/heroes/chushouyongbing.h"
 #include "game/idle/jineng.h"
 #include "game/idle/zhandou.h"
 #include "game/state/全局属性加成.h"
@@ -61,7 +60,7 @@ void juese0::dianji() {
 
 /// Opens the sell dialog for this card's hero (the dialog refuses a card without one).
 void juese0::chushou() {
-    if (chushouyongbing* 对话框 = chushouyongbing::Instance()) 对话框->出售(当前角色);
+    if (出售英雄) 出售英雄(当前角色);
 }
 
 void juese0::上下阵() {

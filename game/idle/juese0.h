@@ -6,6 +6,8 @@
 // Its screen is built by game/scenes/英雄列表.cpp (`英雄列表::构建`).
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
 #include "game/state/控件字段.h"
@@ -31,6 +33,7 @@ public:
     engine::GameObject* 出售按钮 = nullptr;   ///< the sell button's object, shown only while there is a hero
     engine::RectTransform* canvas = nullptr;  ///< its x is where panels are shown
     engine::Button* 出售 = nullptr;           ///< sells the hero
+    std::function<void(int)> 出售英雄;        ///< opens the sell dialog for a hero (bound by the hero page's builder)
     engine::Button* 上下阵按钮 = nullptr;     ///< deploys or withdraws the hero
     double 速度 = 0;        ///< attack timer: seconds gathered towards the next attack (not saved)
     int 当前角色 = 0;       ///< index in 基础::角色 of the hero this card shows (the object's name)
@@ -65,5 +68,6 @@ private:
 public:
     /// The fields its screen builder fills (game/state/控件字段.h).
     static inline const 控件字段表<&juese0::名称, &juese0::等级, &juese0::攻击力, &juese0::攻击速度, &juese0::成长值, &juese0::上阵,
-                              &juese0::升级, &juese0::出售按钮, &juese0::canvas, &juese0::出售, &juese0::上下阵按钮> 控件字段{};
+                              &juese0::升级, &juese0::出售按钮, &juese0::canvas, &juese0::出售, &juese0::上下阵按钮,
+                              &juese0::出售英雄> 控件字段{};
 };

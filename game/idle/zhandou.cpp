@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/dungeon/FuBenZaiRu.h"
 #include "game/idle/jineng.h"
 #include "game/idle/shoushang.h"
 #include "game/idle/轮回.h"
@@ -259,7 +258,7 @@ void zhandou::载入梦境副本() {
     }
     if (梦境副本) 梦境副本->SetActive(true);
     // The entry page wakes with the dungeon screen and opens itself with fresh hero cards.
-    if (FuBenZaiRu* 入口 = FuBenZaiRu::Instance()) 入口->载入页面();
+    if (打开副本入口) 打开副本入口();
 }
 
 /// Shows the gift-pack panel where this component stands.

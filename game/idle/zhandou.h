@@ -7,6 +7,7 @@
 // Its screen is built by game/scenes/角色界面.cpp (`角色界面::构建`).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     engine::GameObject* 轮回按钮 = nullptr;   ///< shown while reincarnation is allowed
     engine::AudioSource* 剑击嗖的声音 = nullptr;  ///< played on every accepted tap
     engine::GameObject* 梦境副本 = nullptr;   ///< dream-dungeon entry page
+    std::function<void()> 打开副本入口;        ///< opens the entry page with fresh hero cards (bound by its builder)
     engine::GameObject* 礼包界面 = nullptr;   ///< gift-pack panel
     float 高度缩放 = 1;   ///< layout units per screen pixel (布局缩放), set on wake-up and every step
     float 宽度缩放 = 1;   ///< the same along the width (the canvas scales both alike)
@@ -89,5 +91,5 @@ public:
     static inline const 控件字段表<&zhandou::jinbibiaoqian, &zhandou::guankabiaoqian, &zhandou::金币减免文本, &zhandou::伤害减免文本,
                               &zhandou::钻石显示文本, &zhandou::双倍收益文本, &zhandou::BOSS减伤文本, &zhandou::BOSS易伤文本,
                               &zhandou::血量显示, &zhandou::BOSS图像, &zhandou::血量百分比, &zhandou::轮回按钮, &zhandou::剑击嗖的声音,
-                              &zhandou::梦境副本, &zhandou::礼包界面, &zhandou::角色受伤> 控件字段{};
+                              &zhandou::梦境副本, &zhandou::礼包界面, &zhandou::角色受伤, &zhandou::打开副本入口> 控件字段{};
 };

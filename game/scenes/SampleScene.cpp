@@ -87,7 +87,7 @@ void 构建(engine::Scene& scene) {
     灵气界面::构建(*pages[页签栏::灵气].内容, canvas.transform());
     // The new-item card sits on the canvas, over every page: the shop opens chests too.
     装备界面::构建(*pages[页签栏::装备].内容, &canvas);
-    英雄界面::构建(*pages[页签栏::英雄].内容, canvas, 角色.英雄.列表);
+    英雄界面::构建(*pages[页签栏::英雄].内容, canvas, 角色.英雄.列表, 角色.英雄.卡片);
 
     // The gift pack, the shop's reward panel (which the pack's video claim opens over it) and the video
     // come above the pages and the other dialogs, in that order.

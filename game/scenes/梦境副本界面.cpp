@@ -48,7 +48,7 @@ void 标题(GameObject& page, const std::string& text, float y = 1080) {
 }
 
 /// The entry page with one card per hero.
-void 入口页(GameObject& 根, GameObject& 送宝物) {
+FuBenZaiRu& 入口页(GameObject& 根, GameObject& 送宝物) {
     auto& page = 页(根, "入口页");
     auto& 入口 = page.AddComponent<FuBenZaiRu>();
     标题(page, "梦境副本");
@@ -91,6 +91,7 @@ void 入口页(GameObject& 根, GameObject& 送宝物) {
         .onClick.AddListener([&入口] { 入口.返回主界面(); });
     // Left active (and parked aside) so that it wakes with the dungeon root, before the main screen's
     // button asks it to open.
+    return 入口;
 }
 
 /// The map page: the run's status panel, the viewer and exit buttons and the scrolling map.
@@ -242,7 +243,8 @@ GameObject& 构建(GameObject& canvas, zhandou& 战斗) {
     宝物.find("对话框/先发制人按钮")->GetComponent<engine::Button>()->onClick.AddListener([&副本] { 副本.宝物选择先发制人(); });
     宝物.find("对话框/同归于尽按钮")->GetComponent<engine::Button>()->onClick.AddListener([&副本] { 副本.宝物选择同归于尽(); });
     控件::接(副本, &FuBen::查看技能宝物, &查看面板(根));
-    入口页(根, 宝物);
+    FuBenZaiRu& 入口 = 入口页(根, 宝物);
+    控件::接(战斗, &zhandou::打开副本入口, [&入口] { 入口.载入页面(); });
 
     auto& 结束 = 控件::标签(根, "退出副本按钮事件", {移开, 0, 0}, {900, 100}, "梦境之旅已结束", {.字号 = 字号::大});
     结束.gameObject().SetActive(false);

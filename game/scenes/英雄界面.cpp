@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/heroes/chushouyongbing.h"
 #include "game/heroes/yongbing.h"
+#include "game/idle/juese0.h"
 #include "game/scenes/控件.h"
 #include "game/state/全局数据.h"
 
@@ -158,10 +159,11 @@ chushouyongbing& 建出售对话框(GameObject& canvas, GameObject* 英雄总览
 
 }  // namespace
 
-组件 构建(GameObject& 页面内容, GameObject& canvas, GameObject* 英雄总览) {
+组件 构建(GameObject& 页面内容, GameObject& canvas, GameObject* 英雄总览, std::span<juese0* const> 卡片) {
     组件 结果;
     结果.招募 = &建招募页(页面内容);
     结果.出售 = &建出售对话框(canvas, 英雄总览);
+    for (juese0* 卡 : 卡片) 控件::接(*卡, &juese0::出售英雄, [出售 = 结果.出售](int 下标) { 出售->出售(下标); });
     return 结果;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -27,14 +28,16 @@ protected:
         c.transform().localPosition = {540, 1170, 0};
         canvas = &c;
         总览 = &c.createChild("角色界面").createChild("角色界面1").createChild("英雄列表");
+        std::vector<juese0*> 卡片;
         for (const char* k : {"1", "2"}) {
             auto& 卡 = 总览->createChild(k).AddComponent<juese0>();
+            卡片.push_back(&卡);
             卡.出售 = &卡.gameObject().createChild("出售按钮").AddComponent<engine::Button>();
             卡.出售按钮 = &卡.出售->gameObject();
         }
         页面 = &c.createChild("英雄界面").createChild("英雄界面1");
         prompt = &提示行::构建(c);
-        组件 = 英雄界面::构建(*页面, c, 总览);
+        组件 = 英雄界面::构建(*页面, c, 总览, 卡片);
         engine.frames(1);
     }
 
