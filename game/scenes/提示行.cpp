@@ -10,11 +10,12 @@ namespace 提示行 {
 
 namespace {
 
-/// The line stands over the page titles at the top of the canvas, between the top-left buttons (the
-/// upgrade panel's close, the video's skip: 330 and 270 units left of the centre line) and the settings
-/// button (370 units right of it), where no page, panel or the video has a control.
+/// The line stands over the page titles at the top of the canvas, between the upgrade panel's close
+/// button (330 units left of the centre line) and the settings button (370 units right of it), where no
+/// page or panel has a control; 620 units hold the longest prompts on one line. (The video, which takes
+/// every tap while it plays, puts its skip button there.)
 constexpr float 行Y = 1085;
-constexpr float 行宽 = 500;
+constexpr float 行宽 = 620;
 
 }  // namespace
 
