@@ -17,6 +17,7 @@ programs=(
   cmake ctest ninja c++ pkg-config clang++   # the builds (CMakePresets.json: Ninja, g++, clang)
   npm node               # scripts/icons.sh
   Xvfb xdotool           # tests/app/X11WindowTest.cpp
+  aarch64-linux-gnu-g++ qemu-aarch64   # scripts/arm64.sh (cmake/arm64-linux-gnu.cmake)
 )
 # find_package modules that find no config file: what each finds (a header, or program:NAME).
 declare -A find_modules=([Threads]=pthread.h [PkgConfig]=program:pkg-config [X11]=X11/Xlib.h)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages this game needs to build, test and play, skipping those already present,
 # then the icons the game draws (scripts/icons.sh, through npm).
+#   bash scripts/deps.sh [--arm64]    --arm64: also the cross build to 64-bit ARM and qemu-user to run it
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +16,27 @@ packages=(
   jq                                # scripts/screenshots.sh edits the saves it shoots
 )
 
+# The cross build to 64-bit ARM (scripts/arm64.sh): Debian's cross toolchain, the emulator that runs its
+# programs here, and the arm64 libraries the headless build and its tests link, through multiarch.
+arm64_packages=(
+  crossbuild-essential-arm64 qemu-user
+  libgtest-dev:arm64 libgmock-dev:arm64
+  libcurl4-openssl-dev:arm64 libcpp-httplib-dev:arm64 libfontconfig-dev:arm64
+)
+
+wanted=("${packages[@]}")
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+if [ "${1:-}" = "--arm64" ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "deps: adding the arm64 architecture"
+    $sudo dpkg --add-architecture arm64
+  fi
+  wanted+=("${arm64_packages[@]}")
+fi
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
@@ -30,11 +50,9 @@ for p in "${if_missing_packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "deps: all ${#packages[@]} packages already installed"
+  echo "deps: all ${#wanted[@]} packages already installed"
 else
   echo "deps: installing ${missing[*]}"
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -q
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

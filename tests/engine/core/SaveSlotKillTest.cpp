@@ -44,6 +44,10 @@ TEST(SaveSlotKillTest, KilledWriterAlwaysLeavesACompleteRecord) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) writeUntilKilled(path);
+        // A slow processor (an emulated one) may not reach its first save within the random delay: from
+        // the second round on, until a save has been seen, the delay starts once the child has made one.
+        for (int waited = 0; round > 0 && newestSeen == 0 && waited < 10000 && !std::filesystem::exists(path); ++waited)
+            ::usleep(1000);
         ::usleep(static_cast<useconds_t>(random() % 4000));
         ::kill(child, SIGKILL);
         int status = 0;
