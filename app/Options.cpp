@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/PosixFileSystem.h"
+#include "engine/core/Utf8.h"
 #include "engine/net/HttpGet.h"
 #include "engine/net/UdpSocket.h"
 #include "game/startup/载入游戏.h"
@@ -161,7 +163,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             }
             o.announce = e->toString();
         } else {
-            error = "未知选项: " + a + " (用 --help 查看可用选项)";
+            error = "未知选项: " + engine::utf8::oneLine(a) + " (用 --help 查看可用选项)";
             return std::nullopt;
         }
     }
@@ -177,29 +179,44 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     return o;
 }
 
-bool checkDataFolder(const std::string& dir, std::string& error) {
+bool checkDataFolder(const std::string& dir, bool make, std::string& error) {
+    const std::string shown = engine::utf8::oneLine(dir);
     // A component longer than the system allows can never be created or searched.
     for (std::size_t begin = 0; begin <= dir.size();) {
         std::size_t end = dir.find('/', begin);
         if (end == std::string::npos) end = dir.size();
         if (end - begin > NAME_MAX) {
-            error = "存档目录 " + dir + " 不可用: 其中一段名字超过 " + std::to_string(NAME_MAX) + " 字节";
+            error = "存档目录 " + shown + " 不可用: 其中一段名字超过 " + std::to_string(NAME_MAX) + " 字节";
             return false;
         }
         begin = end + 1;
     }
     struct stat info {};
     if (::stat(dir.c_str(), &info) != 0) {
-        if (errno == ENOENT) return true;  // made when the game starts
-        error = "存档目录 " + dir + " 不可用: " + std::strerror(errno);
-        return false;
+        if (errno != ENOENT) {
+            error = "存档目录 " + shown + " 不可用: " + std::strerror(errno);
+            return false;
+        }
+        if (!make) return true;  // nothing is written, so nothing needs the folder
+        if (::lstat(dir.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            error = "存档目录 " + shown + " 无法建立: 它是指向不存在之处的链接";
+            return false;
+        }
+        if (const auto made = engine::PosixFileSystem().createDirectories(dir); !made.ok()) {
+            error = "存档目录 " + shown + " 无法建立: " + made.message;
+            return false;
+        }
+        if (::stat(dir.c_str(), &info) != 0) {
+            error = "存档目录 " + shown + " 无法建立: " + std::strerror(errno);
+            return false;
+        }
     }
     if (!S_ISDIR(info.st_mode)) {
-        error = "存档目录 " + dir + " 不是目录";
+        error = "存档目录 " + shown + " 不是目录";
         return false;
     }
     if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0) {
-        error = "存档目录 " + dir + " 不可用 (需要读、写和进入的权限): " + std::strerror(errno);
+        error = "存档目录 " + shown + " 不可用 (需要读、写和进入的权限): " + std::strerror(errno);
         return false;
     }
     return true;

@@ -36,9 +36,10 @@ struct Options {
 /// `error` to a message for the player.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
-/// True when `dir` can hold the save: a folder the game may read, write and search, or a path still to
-/// be made whose components all fit the system's name length. Otherwise false with a message.
-bool checkDataFolder(const std::string& dir, std::string& error);
+/// True when `dir` can hold the save: a folder the game may read, write and search. A missing folder is
+/// made first, with its missing parents (with `make`; without, a missing folder is fine as it is: for a
+/// run that writes nothing). Otherwise false with a message that says why.
+bool checkDataFolder(const std::string& dir, bool make, std::string& error);
 
 /// True when the run starts in the loading scene: a window run unless --no-loading, any other run only
 /// with --loading.

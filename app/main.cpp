@@ -22,6 +22,7 @@
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "engine/net/HttpGet.h"
 #include "engine/ui/SceneLister.h"
 #include "engine/ui/ScriptRunner.h"
@@ -109,13 +110,14 @@ int main(int argc, char** argv) {
     else if (无窗口 && !std::getenv("GUAJI_TIME_ENDPOINT"))
         运行设置::设定时间接口("");
     if (const std::string url = 运行设置::时间接口(); !url.empty() && !engine::HttpGet::isWebAddress(url)) {
-        say("联网时间接口只接受 http:// 或 https:// 网址 (GUAJI_TIME_ENDPOINT): " + url);
+        say("联网时间接口只接受 http:// 或 https:// 网址 (GUAJI_TIME_ENDPOINT): " + engine::utf8::oneLine(url));
         return kBadOption;
     }
 
     if (!options->dataDir.empty()) engine::Application::setPersistentDataPath(options->dataDir);
-    // An unusable folder is said at once: the game would otherwise play on without saving.
-    if (!checkDataFolder(engine::Application::chosenDataPath(), error)) {
+    // An unusable folder is said at once: the game would otherwise play on without saving. Listing the
+    // screen writes nothing, not even the folder.
+    if (!checkDataFolder(engine::Application::chosenDataPath(), !options->listObjects, error)) {
         say(error);
         return kBadOption;
     }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ std::string Application::persistentDataPath() {
     std::string path = chosenDataPath();
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) Debug::Log("无法创建数据目录 " + path + ": " + ec.message());
+    if (ec) Debug::Log("无法创建数据目录 " + utf8::oneLine(path) + ": " + ec.message());
     return path;
 }
 
@@ -59,11 +60,11 @@ std::string Application::chosenDataPath() {
 
 bool Application::OpenURL(std::string_view url) {
     if (!(url.starts_with("https://") || url.starts_with("http://"))) {
-        Debug::Log("拒绝打开非网页地址: " + std::string(url));
+        Debug::Log("拒绝打开非网页地址: " + utf8::oneLine(url));
         return false;
     }
     if (!urlOpener_) {
-        Debug::Log("打开网址: " + std::string(url));
+        Debug::Log("打开网址: " + utf8::oneLine(url));
         return false;
     }
     return urlOpener_(url);

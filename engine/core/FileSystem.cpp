@@ -2,13 +2,15 @@
 
 #include <system_error>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 IoResult IoResult::failure(int error, std::string_view what) {
     IoResult result;
     result.error = error;
     // std::generic_category is thread-safe, unlike strerror.
-    result.message = std::string(what) + ": " + std::generic_category().message(error);
+    result.message = utf8::oneLine(what) + ": " + std::generic_category().message(error);
     return result;
 }
 

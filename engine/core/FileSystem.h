@@ -18,7 +18,8 @@ struct IoResult {
     bool ok() const { return error == 0; }
     /// A successful result.
     static IoResult success() { return {}; }
-    /// A failure whose message is "<what>: <system text for error>".
+    /// A failure whose message is "<what>: <system text for error>", `what` (which quotes paths) kept to
+    /// one line by utf8::oneLine.
     static IoResult failure(int error, std::string_view what);
 };
 

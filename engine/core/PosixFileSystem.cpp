@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -105,13 +107,13 @@ IoResult PosixFileSystem::readFile(const std::string& path, std::string& bytes, 
     if (!S_ISREG(info.st_mode)) {
         IoResult failure;
         failure.error = EINVAL;
-        failure.message = "read " + path + ": not a regular file";
+        failure.message = "read " + utf8::oneLine(path) + ": not a regular file";
         return fail(failure);
     }
     const auto tooLarge = [&] {
         IoResult failure;
         failure.error = EFBIG;
-        failure.message = "read " + path + ": larger than the limit of " + std::to_string(maxBytes) + " bytes";
+        failure.message = "read " + utf8::oneLine(path) + ": larger than the limit of " + std::to_string(maxBytes) + " bytes";
         return failure;
     };
     const auto size = static_cast<std::uint64_t>(info.st_size);

@@ -4,6 +4,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
@@ -106,7 +107,7 @@ IoResult SaveSlot::commit(std::string_view bytes) {
     IoResult result = commitUnlogged(bytes);
     // One line when writing starts failing and one when it works again, not one per attempt.
     if (!result.ok() && !failing_) Debug::Log("Save failed: " + result.message);
-    if (result.ok() && failing_) Debug::Log("Save written again after earlier failures: " + path_);
+    if (result.ok() && failing_) Debug::Log("Save written again after earlier failures: " + utf8::oneLine(path_));
     failing_ = !result.ok();
     return result;
 }

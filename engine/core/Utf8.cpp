@@ -92,6 +92,32 @@ std::string decodeLossy(std::string_view bytes) {
     return out;
 }
 
+std::string oneLine(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        char32_t cp = 0;
+        const int length = decode(p, end, cp);
+        if (length == 0 || cp < 0x20 || cp == 0x7F) {
+            const unsigned char byte = *p++;
+            if (byte == '\0') out += "\\0";
+            else if (byte == '\n') out += "\\n";
+            else if (byte == '\r') out += "\\r";
+            else if (byte == '\t') out += "\\t";
+            else out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+            continue;
+        }
+        if (cp == '\\') out += "\\\\";
+        else if (cp >= 0x80 && cp < 0xA0) out += {'\\', 'u', '0', '0', kHex[cp >> 4], kHex[cp & 0xF]};
+        else out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+        p += length;
+    }
+    return out;
+}
+
 std::string_view lastCharacter(std::string_view text) {
     if (text.empty()) return {};
     std::size_t start = text.size() - 1;

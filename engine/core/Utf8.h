@@ -50,6 +50,12 @@ std::optional<std::string> toUtf8(std::u16string_view s);
 /// `bytes` (from outside: a network reply) as valid UTF-8, every malformed byte replaced by U+FFFD.
 std::string decodeLossy(std::string_view bytes);
 
+/// `text` (a path, a URL, anything from outside) as it may be quoted in a one-line message: the
+/// backslash and every control character (C0, DEL, C1) written as an escape (`\\`, `\0`, `\n`, `\r`,
+/// `\t`, else `\xHH`, or `\u0085` for a C1 control), and every malformed byte as `\xHH`; other characters
+/// stay as they are.
+std::string oneLine(std::string_view text);
+
 /// The last code point of valid UTF-8 text; empty for empty text.
 std::string_view lastCharacter(std::string_view text);
 

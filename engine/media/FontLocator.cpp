@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/LibraryOnDemand.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ std::optional<FontFile> FontLocator::find(std::string& error) {
     if (const char* env = variable.empty() ? nullptr : std::getenv(variable.c_str()); env && *env) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(env, ec)) {
-            error = "环境变量 " + variable + " 指向的字体文件不存在: " + env;
+            error = "环境变量 " + variable + " 指向的字体文件不存在: " + utf8::oneLine(env);
             return std::nullopt;
         }
         return FontFile{env, 0};

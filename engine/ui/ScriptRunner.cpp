@@ -3,10 +3,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -14,9 +11,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PosixFileSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -75,20 +74,8 @@ std::optional<KeyCode> keyNamed(std::string_view name) {
     return std::nullopt;
 }
 
-/// The line as it can be shown: a NUL byte (which would cut the message short) is written as \0.
-std::string shown(std::string_view source) {
-    std::string out;
-    for (char c : source) {
-        if (c == '\0')
-            out += "\\0";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string where(const std::string& name, int line, std::string_view source) {
-    return "脚本 " + name + " 第 " + std::to_string(line) + " 行 \"" + shown(source) + "\": ";
+    return "脚本 " + utf8::oneLine(name) + " 第 " + std::to_string(line) + " 行 \"" + utf8::oneLine(source) + "\": ";
 }
 
 /// Fills `c` from the command word and the rest of the line; returns a reason on failure.
@@ -184,7 +171,7 @@ std::optional<Script> Script::parse(std::string_view text, std::string name, std
         c.source = std::string(line);
         std::string why = parseCommand(word, rest, c);
         if (!why.empty()) {
-            error = where(script.name, lineNumber, line) + shown(why);
+            error = where(script.name, lineNumber, line) + utf8::oneLine(why);
             return std::nullopt;
         }
         script.commands.push_back(std::move(c));
@@ -193,24 +180,22 @@ std::optional<Script> Script::parse(std::string_view text, std::string name, std
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "无法读取脚本 " + path + ": 这是一个目录";
+    // Read as saves are: only a regular file within the limit, and never waited on (a FIFO, a terminal
+    // or a device is refused at once).
+    std::string text;
+    const IoResult read = PosixFileSystem().readFile(path, text, kMaxBytes);
+    if (!read.ok()) {
+        std::string why;
+        switch (read.error) {
+            case EISDIR: why = "这是一个目录"; break;
+            case EINVAL: why = "不是普通文件 (管道、终端或设备不能作脚本)"; break;
+            case EFBIG: why = "超过 " + std::to_string(kMaxBytes >> 20) + " MiB 的上限"; break;
+            default: why = std::generic_category().message(read.error);
+        }
+        error = "无法读取脚本 " + utf8::oneLine(path) + ": " + why;
         return std::nullopt;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "无法读取脚本 " + path + (errno != 0 ? ": " + std::generic_category().message(errno) : "");
-        return std::nullopt;
-    }
-    std::stringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        error = "无法读取脚本 " + path;
-        return std::nullopt;
-    }
-    return parse(content.str(), path, error);
+    return parse(text, path, error);
 }
 
 ScriptRunner::ScriptRunner(Script script, std::ostream& out) : script_(std::move(script)), out_(out) {}
@@ -275,7 +260,7 @@ GameObject* ScriptRunner::resolve(const Script::Command& command) {
 }
 
 void ScriptRunner::fail(const Script::Command& command, const std::string& why) {
-    error_ = where(script_.name, command.line, command.source) + shown(why);
+    error_ = where(script_.name, command.line, command.source) + utf8::oneLine(why);
     Application::Quit();
 }
 

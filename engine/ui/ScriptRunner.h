@@ -68,7 +68,10 @@ struct Script {
 
     /// Parses `text`; nothing, with `error` naming the line, on an unknown command or a bad argument.
     static std::optional<Script> parse(std::string_view text, std::string name, std::string& error);
-    /// Reads and parses the file at `path`.
+    /// The largest script file read.
+    static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+    /// Reads and parses the file at `path`: only a regular file of at most kMaxBytes, opened without
+    /// waiting, so a FIFO, a terminal or a device fails at once (as does a folder or a larger file).
     static std::optional<Script> load(const std::string& path, std::string& error);
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PosixFileSystem.h"
+#include "engine/core/Utf8.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/state/TXTwenben.h"
@@ -93,13 +94,13 @@ bool savs::读取() {
         return static_cast<bool>(记录);
     });
     for (const auto& 问题 : 报告.problems) engine::Debug::Log(问题);
-    for (const auto& 路径 : 报告.movedAside) engine::Debug::Log("无法读取的存档已保留为 " + 路径);
+    for (const auto& 路径 : 报告.movedAside) engine::Debug::Log("无法读取的存档已保留为 " + engine::utf8::oneLine(路径));
     if (!报告.movedAside.empty()) {
         std::string 保留 = 文件名(报告.movedAside.front());
         待提示_ = 报告.source == engine::SaveSource::Backup ? "存档损坏, 已保留为 " + 保留 + ", 已载入上一份备份"
                                                           : "存档损坏, 已保留为 " + 保留 + ", 开始新游戏";
     }
-    if (报告.source == engine::SaveSource::Backup) engine::Debug::Log("已从备份载入存档: " + 存档槽_->backupPath());
+    if (报告.source == engine::SaveSource::Backup) engine::Debug::Log("已从备份载入存档: " + engine::utf8::oneLine(存档槽_->backupPath()));
     return 载入(报告);
 }
 

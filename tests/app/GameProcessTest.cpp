@@ -77,6 +77,39 @@ TEST(GameProcess, FolderThatCannotBeSearchedIsRefusedAtOnce) {
     EXPECT_EQ(readFile(dir.file("data/Save.data")), "x");
 }
 
+// A missing data folder is made with its missing parents before the game starts; one that cannot be made
+// stops the start with status 2 and the reason, instead of a session that never saves.
+TEST(GameProcess, MissingDataFolderIsMadeOrRefusedBeforeTheGameStarts) {
+    test_support::TempDir dir;
+    auto r = runGame(dir, {"--headless", "--seconds", "1", "--data-dir", dir.file("新/的/存档")}, {}, 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(存档文本::解码存档(readFile(dir.file("新/的/存档/Save.data"))));
+
+    std::filesystem::create_symlink(dir.file("不在"), dir.file("断链"));
+    // Root writes into any folder of mode 0555; sysfs refuses every new folder, root's too.
+    std::string 只读下 = dir.file("只读/存档");
+    if (::geteuid() == 0) {
+        只读下 = "/sys/guaji-存档";
+    } else {
+        std::filesystem::create_directory(dir.file("只读"));
+        std::filesystem::permissions(dir.file("只读"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"/proc/nope/guaji", "存档目录 /proc/nope/guaji 无法建立: create folder /proc/nope: No such file or directory"},
+        {dir.file("断链"), "存档目录 " + dir.file("断链") + " 无法建立: 它是指向不存在之处的链接"},
+        {只读下, "存档目录 " + 只读下 + " 无法建立: create folder " + 只读下 + ": "},
+    };
+    for (const auto& [folder, message] : cases) {
+        r = runGame(dir, {"--headless", "--seconds", "1", "--data-dir", folder}, {}, 20);
+        EXPECT_EQ(r.status, 2) << folder;
+        EXPECT_EQ(r.err.rfind("guaji: " + message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    std::error_code 没有也行;  // root made no such folder
+    std::filesystem::permissions(dir.file("只读"), std::filesystem::perms::owner_all, 没有也行);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("不在")));
+}
+
 TEST(GameProcess, ListingTheScreenWritesNothing) {
     test_support::TempDir dir;
     auto r = runGame(dir, {"--list-objects", "--data-dir", dir.file("data")});

@@ -6,7 +6,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #endif
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +130,43 @@ TEST(GameScript, BadScriptsExitWithStatusThreeNamingTheLine) {
     Result nul = 运行游戏(dir, {"--headless", "--data-dir", dir.file("data"), "--script", dir.file("nul.txt")});
     EXPECT_EQ(nul.status, 3);
     EXPECT_NE(nul.err.find("第 2 行 \"click Canvas/a\\0b\": 找不到对象 Canvas/a\\0b"), std::string::npos) << nul.err;
+}
+
+// A script is read as a save is: only a regular file within 16 MiB, and nothing is waited on. A FIFO
+// with no writer used to hang the start for ever, /dev/zero and a 2 GB sparse file to end in bad_alloc.
+TEST(GameScript, ScriptThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("data"));
+    ASSERT_EQ(::mkfifo(dir.file("管道").c_str(), 0600), 0);
+    writeFile(dir.file("大"), "");
+    std::filesystem::resize_file(dir.file("大"), std::uintmax_t{2} << 30);  // sparse: costs no disk
+    writeFile(dir.file("刚超过"), "");
+    std::filesystem::resize_file(dir.file("刚超过"), (std::uintmax_t{16} << 20) + 1);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string 终端 = ::ptsname(terminal);
+    const std::string 不是普通文件 = "不是普通文件 (管道、终端或设备不能作脚本)";
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("管道"), 不是普通文件},
+        {终端, 不是普通文件},
+        {"/dev/zero", 不是普通文件},
+        {dir.file("大"), "超过 16 MiB 的上限"},
+        {dir.file("刚超过"), "超过 16 MiB 的上限"},
+    };
+    for (const auto& [file, why] : cases) {
+        Result r = test_support::runGame(dir, {"--headless", "--data-dir", dir.file("data"), "--script", file}, {}, 20);
+        EXPECT_EQ(r.status, 3) << file;
+        EXPECT_EQ(r.err, "guaji: 无法读取脚本 " + file + ": " + why + "\n") << file;
+    }
+    ::close(terminal);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("data")));
+
+    // A name with a line break and a byte that is no UTF-8 is quoted with escapes: the message stays one line.
+    Result r = 运行游戏(dir, {"--headless", "--data-dir", dir.file("data"), "--script", dir.file("a\nb\xFF.txt")});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "guaji: 无法读取脚本 " + dir.file("a\\nb\\xff.txt") + ": No such file or directory\n");
 }
 
 TEST(GameScript, HeadlessScreenshotFailsWithAClearMessage) {

@@ -118,7 +118,7 @@ TEST_F(存档工具, 输入不对就报错且不动输出文件) {
     EXPECT_EQ(n, 7);  // four inputs, out, stdout, stderr
 }
 
-// decode X X and encode J J used to replace their own input.
+// decode X X, encode J J and decode - X < X used to replace their own input.
 TEST_F(存档工具, 输出就是输入时拒绝) {
     const std::string 存档 = 存档文本::编码存档(某个存档());
     写(路径("Save.data"), 存档);
@@ -127,7 +127,11 @@ TEST_F(存档工具, 输出就是输入时拒绝) {
     for (const std::string& 参数 : {"decode " + 文件("Save.data") + " " + 文件("Save.data"),
                                   "decode " + 文件("Save.data") + " " + 文件("link.data"),
                                   "decode " + 文件("Save.data") + " '" + 目录.string() + "/./Save.data'",
-                                  "encode " + 文件("in.json") + " " + 文件("in.json")}) {
+                                  "encode " + 文件("in.json") + " " + 文件("in.json"),
+                                  // standard input is the output file
+                                  "decode - " + 文件("Save.data") + " <" + 文件("Save.data"),
+                                  "encode - " + 文件("link.data") + " <" + 文件("Save.data"),
+                                  "encode - " + 文件("in.json") + " <" + 文件("in.json")}) {
         EXPECT_EQ(运行(参数), 2) << 参数;
         EXPECT_NE(错误.find("输出文件就是输入文件"), std::string::npos) << 错误;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ HeadlessBackend::HeadlessBackend() {
 }
 
 bool HeadlessBackend::saveScreenshot(const std::string& path, std::string& error) {
-    error = "无窗口模式不绘制画面, 无法截图 " + path + " (请使用窗口或 SDL 的 offscreen 驱动)";
+    error = "无窗口模式不绘制画面, 无法截图 " + utf8::oneLine(path) + " (请使用窗口或 SDL 的 offscreen 驱动)";
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/media/Resources.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ std::shared_ptr<Sprite> PngProvider::load(std::string_view path) {
     if (!fs::is_regular_file(file, ec)) return nullptr;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) {
-        Debug::Log("图片无法读取 " + file.string() + ": " + IMG_GetError());
+        Debug::Log("图片无法读取 " + utf8::oneLine(file.string()) + ": " + IMG_GetError());
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -19,6 +19,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -233,7 +234,7 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {
     Engine* engine = Engine::current();
     Scene* scene = engine ? engine->activeScene() : nullptr;
     if (!scene) {
-        error = "没有正在运行的场景, 无法截图 " + path;
+        error = "没有正在运行的场景, 无法截图 " + utf8::oneLine(path);
         return false;
     }
     return saveScreenshot(*scene, path, error);
@@ -262,17 +263,17 @@ bool SdlBackend::saveScreenshot(Scene& scene, const std::string& path, std::stri
         // Opened here rather than by SDL_image, so that a failure names the system's reason.
         std::FILE* file = std::fopen(temp.c_str(), "wb");
         if (!file) {
-            error = "截图无法写入 " + path + ": " + std::generic_category().message(errno);
+            error = "截图无法写入 " + utf8::oneLine(path) + ": " + std::generic_category().message(errno);
             ok = false;
         } else if (IMG_SavePNG_RW(shot, SDL_RWFromFP(file, SDL_TRUE), 1) != 0) {
-            error = "截图无法写入 " + path + ": " + IMG_GetError();
+            error = "截图无法写入 " + utf8::oneLine(path) + ": " + IMG_GetError();
             std::remove(temp.c_str());
             ok = false;
         } else {
             std::error_code ec;
             std::filesystem::rename(temp, path, ec);
             if (ec) {
-                error = "截图无法写入 " + path + ": " + ec.message();
+                error = "截图无法写入 " + utf8::oneLine(path) + ": " + ec.message();
                 ok = false;
             }
         }

@@ -134,7 +134,7 @@ TextCache::~TextCache() {
 
 bool TextCache::check(std::string& error) {
     if (font(16)) return true;
-    error = "字体无法打开 " + fontFile_.path + ": " + TTF_GetError();
+    error = "字体无法打开 " + utf8::oneLine(fontFile_.path) + ": " + TTF_GetError();
     return false;
 }
 

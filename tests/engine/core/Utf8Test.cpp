@@ -77,4 +77,23 @@ TEST(Utf8, LastCharacterIsAWholeCodePoint) {
     EXPECT_EQ(engine::utf8::lastCharacter("a\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
 }
 
+// A quoted path or URL never breaks a message's line: controls, the backslash and malformed bytes are
+// written as escapes, every other character (Chinese, emoji, spaces) as it is.
+TEST(Utf8, OneLineEscapesWhatWouldBreakTheLine) {
+    struct Case {
+        std::string text, shown;
+    };
+    const std::vector<Case> cases = {
+        {"/home/玩家/存档 1", "/home/玩家/存档 1"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {std::string("a\0b", 3), "a\\0b"},
+        {"\x1b[31m\x7f", "\\x1b[31m\\x7f"},  // ESC of a terminal colour, DEL
+        {"\xC2\x85", "\\u0085"},                // NEL, a C1 control some terminals break the line on
+        {"x\xFF\xE5\x85", "x\\xff\\xe5\\x85"},   // malformed: never started, cut short
+        {"C:\\n", "C:\\\\n"},                   // a backslash stays apart from the escapes
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::utf8::oneLine(c.text), c.shown) << c.text;
+}
+
 }  // namespace
