@@ -2,22 +2,25 @@
 //
 // Every GET, on any path, is answered with our own 75-character prefix followed by
 // {"t":"<milliseconds since 1970-01-01 UTC>"}} — the shape the game reads. The time comes from the
-// machine clock, moved by --offset, or is fixed by --at. Other methods get 405, malformed requests
-// the HTTP error cpp-httplib gives them (400, 414, ...). One line per request goes to standard output,
-// after the first line, which says where the server listens. SIGINT or SIGTERM stops it.
-#include <httplib.h>
+// machine clock, moved by --offset, or is fixed by --at. Other methods get 405, malformed or oversized
+// requests 400, 414 or 431; every connection is closed after its answer, and one that is idle or slow
+// for longer than the time-outs is let go (see 时间服务.h). One line per request goes to standard
+// output, after the first line, which says where the server listens. SIGINT or SIGTERM stops it.
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <mutex>
+#include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "engine/core/Utf8.h"
+#include "时间服务.h"
 
 namespace {
 
@@ -57,22 +60,22 @@ std::optional<设置> 读参数(const std::vector<std::string>& args, std::strin
         }
         if (i + 1 >= args.size()) {
             错误 = a == "--host" || a == "--port" || a == "--offset" || a == "--at" ? "选项 " + a + " 需要一个值"
-                                                                                 : "未知选项: " + a;
+                                                                                 : "未知选项: " + engine::utf8::oneLine(a);
             return std::nullopt;
         }
         const std::string& v = args[++i];
         if (a == "--host") {
             s.地址 = v;
         } else if (a == "--port") {
-            if (!读数(v, s.端口) || s.端口 < 0 || s.端口 > 65535) return 错误 = "端口应为 0 到 65535: " + v, std::nullopt;
+            if (!读数(v, s.端口) || s.端口 < 0 || s.端口 > 65535) return 错误 = "端口应为 0 到 65535: " + engine::utf8::oneLine(v), std::nullopt;
         } else if (a == "--offset") {
-            if (!读数(v, s.偏移秒) || !std::isfinite(s.偏移秒)) return 错误 = "--offset 需要秒数: " + v, std::nullopt;
+            if (!读数(v, s.偏移秒) || !std::isfinite(s.偏移秒)) return 错误 = "--offset 需要秒数: " + engine::utf8::oneLine(v), std::nullopt;
         } else if (a == "--at") {
             std::int64_t ms = 0;
-            if (!读数(v, ms) || ms < 0) return 错误 = "--at 需要非负的毫秒数: " + v, std::nullopt;
+            if (!读数(v, ms) || ms < 0) return 错误 = "--at 需要非负的毫秒数: " + engine::utf8::oneLine(v), std::nullopt;
             s.固定毫秒 = ms;
         } else {
-            错误 = "未知选项: " + a;
+            错误 = "未知选项: " + engine::utf8::oneLine(a);
             return std::nullopt;
         }
     }
@@ -96,52 +99,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "time-server: %s (用 --help 查看选项)\n", 错误.c_str());
         return 2;
     }
-    // The signals are taken by a thread of ours, so the server can be stopped outside a handler.
+    // The stop signals are taken by the serving loop (as one of the things it waits on).
     sigset_t 停止信号;
     sigemptyset(&停止信号);
     sigaddset(&停止信号, SIGINT);
     sigaddset(&停止信号, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &停止信号, nullptr);
-
-    httplib::Server server;
-    std::mutex 输出锁;
-    server.set_logger([&](const httplib::Request& req, const httplib::Response& res) {
-        std::lock_guard lock(输出锁);
-        std::printf("%s %s %d %s\n", req.method.c_str(), req.path.c_str(), res.status, req.remote_addr.c_str());
-        std::fflush(stdout);
-    });
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (req.method == "GET" || req.method == "HEAD") return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 405;
-        res.set_header("Allow", "GET, HEAD");
-        res.set_content("只回答 GET\n", "text/plain; charset=utf-8");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server.Get(".*", [&](const httplib::Request&, httplib::Response& res) {
-        const std::string body = std::string(前缀) + R"({"t":")" + std::to_string(现在毫秒(*参数)) + R"("}})";
-        res.set_content(body, "application/json; charset=utf-8");
-    });
+    sigprocmask(SIG_BLOCK, &停止信号, nullptr);
 
     int 端口 = 参数->端口;
-    if (端口 == 0) {
-        端口 = server.bind_to_any_port(参数->地址);
-    } else if (!server.bind_to_port(参数->地址, 端口)) {
-        端口 = -1;
-    }
-    if (端口 < 0) {
-        std::fprintf(stderr, "time-server: 无法在 %s:%d 上监听\n", 参数->地址.c_str(), 参数->端口);
+    const int 套接字 = 时间服务::监听(参数->地址, 端口, 错误);
+    if (套接字 < 0) {
+        std::fprintf(stderr, "time-server: 无法在 %s:%d 上监听: %s\n", engine::utf8::oneLine(参数->地址).c_str(), 参数->端口, 错误.c_str());
         return 1;
     }
     std::printf("time-server: listening on http://%s:%d/time\n", 参数->地址.c_str(), 端口);
     std::fflush(stdout);
-
-    std::thread 守候([&] {
-        int 信号 = 0;
-        sigwait(&停止信号, &信号);
-        server.stop();
-    });
-    const bool ok = server.listen_after_bind();
-    if (!ok) pthread_kill(守候.native_handle(), SIGTERM);  // listening failed: end the waiting thread
-    守候.join();
+    const bool ok = 时间服务::运行(套接字, 时间服务::设置{}, [&] {
+        return std::string(前缀) + R"({"t":")" + std::to_string(现在毫秒(*参数)) + R"("}})";
+    }, stdout);
+    ::close(套接字);
     return ok ? 0 : 1;
 }
