@@ -66,18 +66,30 @@ owners() {
   { dpkg -S "$@" 2>/dev/null || true; } | sed -n 's/: \/.*//p' | tr ',' '\n' | sed 's/^ *//' |
     while read -r o; do o=$(qualified "$o"); if [ "${o#*:}" = "$arch" ]; then echo "$o"; fi; done | sort -u
 }
-program_owners() {
-  local path real paths=()
+# The paths a program is known by: the one found, the file it resolves to, and for a program chosen with
+# update-alternatives the alternative Debian picks in auto mode (what a fresh machine runs, whatever this
+# one was pointed at by hand); each with its usrmerge twin, since dpkg knows a file under one of the two.
+program_paths() {
+  local path link best p
   path=$(command -v "$1") || return 0
-  real=$(readlink -f "$path")
-  for p in "$path" "$real"; do
-    case "$p" in
-      /usr/bin/* | /usr/sbin/*) paths+=("$p" "${p#/usr}") ;;
-      /bin/* | /sbin/*) paths+=("$p" "/usr$p") ;;
-      *) paths+=("$p") ;;
-    esac
-  done
-  owners "${paths[@]}"
+  link=$(readlink "$path" || true)
+  best=""
+  if [[ $link == /etc/alternatives/* ]]; then
+    best=$(update-alternatives --query "${link#/etc/alternatives/}" 2>/dev/null | sed -n 's/^Best: //p')
+  fi
+  for p in "$path" "$(readlink -f "$path")" $best; do twins "$p"; done
+}
+twins() {
+  case "$1" in
+    /usr/bin/* | /usr/sbin/*) echo "$1"; echo "${1#/usr}" ;;
+    /bin/* | /sbin/*) echo "$1"; echo "/usr$1" ;;
+    *) echo "$1" ;;
+  esac
+}
+program_owners() {
+  local paths
+  mapfile -t paths < <(program_paths "$1")
+  if [ ${#paths[@]} -gt 0 ]; then owners "${paths[@]}"; fi
 }
 
 misses=()
@@ -142,6 +154,10 @@ for program in "${programs[@]}"; do
       misses+=("$program (program) is $path, which no package owns, so scripts/deps.sh does not install it")
     fi
     continue
+  fi
+  real=$(readlink -f "$path" 2>/dev/null || true)
+  if [ -n "$real" ] && [ -n "$found" ] && [ -z "$(mapfile -t t < <(twins "$real"); owners "${t[@]}")" ]; then
+    echo "check-deps: $program is $real here, which no package owns (chosen on this machine); checked as Debian's alternative for it"
   fi
   check "$program" program "$found"
 done
