@@ -137,19 +137,16 @@ int main(int argc, char** argv) {
     engine::PosixFileSystem files;
     std::optional<engine::FolderLock> folderLock;
     if (!savs::只读) {
+        // checkDataFolder made the folder above.
         const std::string folder = engine::Application::chosenDataPath();
-        if (auto made = files.createDirectories(folder); !made.ok()) {
-            say("无法创建存档目录: " + made.message);
-            return kBadOption;
-        }
         folderLock.emplace(files, folder + "/" + savs::锁文件名);
         if (folderLock->busy()) {
-            文件夹占用::消息 = "游戏已在运行，数据文件夹被占用：" + folder;
+            文件夹占用::消息 = "游戏已在运行，数据文件夹被占用：" + engine::utf8::oneLine(folder);
             say(文件夹占用::消息);
             // A window says it in the window (its own scene, nothing of the game) until it is closed.
             if (platform.headless()) return kFolderInUse;
         } else if (!folderLock->held()) {
-            say("存档目录 " + folder + " 不可用: " + folderLock->result().message);
+            say("存档目录 " + engine::utf8::oneLine(folder) + " 不可用: " + folderLock->result().message);
             return kBadOption;
         }
     }

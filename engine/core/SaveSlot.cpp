@@ -46,7 +46,7 @@ LoadReport SaveSlot::load(const Accept& accept) {
             return true;
         }
         if (read.error == ENOENT) return false;
-        report.problems.push_back(read.ok() ? file + ": the content was rejected" : read.message);
+        report.problems.push_back(read.ok() ? utf8::oneLine(file) + ": the content was rejected" : read.message);
         if (access_ == Access::ReadOnly) return false;
         if (moveAside(file, report)) {
             if (file == backupPath_) backupHolds_.reset();
@@ -72,7 +72,7 @@ LoadReport SaveSlot::load(const Accept& accept) {
 bool SaveSlot::moveAside(const std::string& file, LoadReport& report) {
     const std::optional<std::string> target = brokenName(file);
     if (!target) {
-        report.problems.push_back(file + ": no free name to keep it aside under (the file is left in place and "
+        report.problems.push_back(utf8::oneLine(file) + ": no free name to keep it aside under (the file is left in place and "
                                   "will not be overwritten)");
         return false;
     }

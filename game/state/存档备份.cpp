@@ -7,6 +7,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SaveSlot.h"
+#include "engine/core/Utf8.h"
 #include "game/state/日期时间.h"
 
 namespace {
@@ -62,7 +63,7 @@ bool 存档备份::写(const std::string& 名字, std::string_view 文件) {
     engine::IoResult 结果 = fs_.createDirectories(目录_);
     if (结果.ok()) 结果 = engine::AtomicFile::commit(fs_, 目录_ + "/" + 名字, 文件);
     if (!结果.ok() && !失败中_) engine::Debug::Log("备份写入失败: " + 结果.message);
-    if (结果.ok() && 失败中_) engine::Debug::Log("备份又能写入了: " + 目录_);
+    if (结果.ok() && 失败中_) engine::Debug::Log("备份又能写入了: " + engine::utf8::oneLine(目录_));
     失败中_ = !结果.ok();
     return 结果.ok();
 }
