@@ -1,6 +1,7 @@
 // The save is written every 1.02 s, so writing the whole record must stay cheap. Our writer and reader
-// side by side with nlohmann-json dumping and parsing the same document, with 20 and with 200 items
-// (the argument), and the peak memory of reading a save of about 40 MB.
+// side by side with nlohmann-json dumping and parsing the same document, with 20, 200 and 2,000 items
+// (the argument), and the peak memory of reading a save of about 40 MB. The save's bytes are written as
+// the game writes them, into the buffer of the save before.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -92,25 +93,30 @@ void 我们_写JSON(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(存档文本::写JSON(r));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(存档文本::写JSON(r).size()));
 }
-BENCHMARK(我们_写JSON)->Arg(20)->Arg(200);
+BENCHMARK(我们_写JSON)->Arg(20)->Arg(200)->Arg(2000);
 
 void 我们_编码存档(benchmark::State& state) {
     const 基础 r = 满存档(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(存档文本::编码存档(r, 键));
+    std::string 文件;
+    for (auto _ : state) {
+        存档文本::编码存档(r, 文件, 键);
+        benchmark::DoNotOptimize(文件.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(文件.size()));
 }
-BENCHMARK(我们_编码存档)->Arg(20)->Arg(200);
+BENCHMARK(我们_编码存档)->Arg(20)->Arg(200)->Arg(2000);
 
 void nlohmann_建立加dump(benchmark::State& state) {
     const 基础 r = 满存档(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(转(r).dump());
 }
-BENCHMARK(nlohmann_建立加dump)->Arg(20)->Arg(200);
+BENCHMARK(nlohmann_建立加dump)->Arg(20)->Arg(200)->Arg(2000);
 
 void nlohmann_dump(benchmark::State& state) {
     const 有序 j = 转(满存档(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(j.dump());
 }
-BENCHMARK(nlohmann_dump)->Arg(20)->Arg(200);
+BENCHMARK(nlohmann_dump)->Arg(20)->Arg(200)->Arg(2000);
 
 void 我们_解码存档(benchmark::State& state) {
     const std::string 文件 = 存档文本::编码存档(满存档(static_cast<int>(state.range(0))), 键);

@@ -9,6 +9,7 @@ BackgroundWriter::~BackgroundWriter() { stop(); }
 std::uint64_t BackgroundWriter::submit(std::string bytes) {
     std::lock_guard lock(mutex_);
     if (stopping_) return 0;
+    if (pending_) spare_ = std::move(*pending_);
     pending_ = std::move(bytes);
     pendingGeneration_ = ++submitted_;
     changed_.notify_all();
@@ -23,6 +24,13 @@ BackgroundWriter::Status BackgroundWriter::writeNow(std::string bytes) {
     writing_ = true;
     lock.unlock();
     return write(generation, bytes);
+}
+
+std::string BackgroundWriter::reuse() {
+    std::string memory;
+    std::lock_guard lock(mutex_);
+    memory.swap(spare_);
+    return memory;
 }
 
 std::optional<BackgroundWriter::Status> BackgroundWriter::poll() {
@@ -60,6 +68,7 @@ void BackgroundWriter::run() {
         lock.unlock();
         write(generation, bytes);
         lock.lock();
+        spare_ = std::move(bytes);
     }
 }
 

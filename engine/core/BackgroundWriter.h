@@ -36,6 +36,9 @@ public:
     /// Hands over a snapshot to be written soon and returns at once with its generation number. A
     /// snapshot still waiting from an earlier call is dropped. Ignored (returns 0) after stop().
     std::uint64_t submit(std::string bytes);
+    /// The memory of a snapshot already written (or dropped), for the caller to write the next one
+    /// into; an empty string when there is none.
+    std::string reuse();
     /// Writes a snapshot on the calling thread and returns the result, after any write in progress has
     /// finished; waiting snapshots are dropped as older. For the first save of a new game.
     Status writeNow(std::string bytes);
@@ -55,6 +58,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<std::string> pending_;  // newest snapshot not yet started
+    std::string spare_;                   // a snapshot's memory, done with
     std::uint64_t pendingGeneration_ = 0;
     std::uint64_t submitted_ = 0;         // newest generation handed over
     std::uint64_t done_ = 0;              // every generation up to this one is written or dropped

@@ -122,9 +122,11 @@ std::string savs::加密(std::string_view 文本) const { return 存档文本::�
 
 void savs::加() { 封顶::加(全局数据::数据.钻石, 1); }
 
+/// The bytes are written into the memory of a snapshot the writer is done with (the last save's).
 void savs::写入() {
     if (!写入器_) return;
-    std::string 文件 = 当前存档();
+    std::string 文件 = 写入器_->reuse();
+    存档文本::编码存档(全局数据::数据, 文件, 秘钥);
     备份_->写每日(文件, engine::Application::nowUnixMillis());
     写入器_->submit(std::move(文件));
 }

@@ -110,11 +110,6 @@ std::optional<std::string> 编码JSON(std::string_view json文本, const 秘钥&
     return 结果<std::string>::成功(std::move(*明文));
 }
 
-std::string 编码存档(const 基础& 记录, const 秘钥& k) {
-    // The writer only produces valid UTF-8, so scrambling cannot fail.
-    return *加密(写JSON(记录), k);
-}
-
 结果<基础> 解码存档(std::string_view 文件, const 秘钥& k) {
     if (auto r = 边解边读(文件, k)) return 结果<基础>::成功(std::move(*r));
     auto 明文 = 解码JSON(文件, k);

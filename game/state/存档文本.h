@@ -75,6 +75,9 @@ std::optional<std::string> 编码JSON(std::string_view json, const 秘钥& 键 =
 
 /// The save file's bytes for a record.
 std::string 编码存档(const 基础& 记录, const 秘钥& 键 = 默认秘钥());
+/// The same bytes written into `文件`, whose earlier contents they replace: the text is scrambled as it
+/// is written, and the memory of the string (the last save's, say) is reused.
+void 编码存档(const 基础& 记录, std::string& 文件, const 秘钥& 键 = 默认秘钥());
 /// The record in a save file's bytes, or why it cannot be read.
 结果<基础> 解码存档(std::string_view 文件, const 秘钥& 键 = 默认秘钥());
 

@@ -59,7 +59,7 @@ void 拆分科学记数(const char* b, const char* e, 有效数字& r) {
 // leaves 15 digits before rounding (estimated from the binary exponent, corrected by one when the cut
 // has 14 or 16). This is the save writer's common case; it spares the shortest-digits search and the
 // text it would be read from.
-bool 十五位整数舍入(double a, 有效数字& r) {
+bool 十五位整数(double a, std::uint64_t& 数, int& 指数) {
     __extension__ using u128 = unsigned __int128;
     static constexpr auto 十的幂表 = [] {
         std::array<u128, 22> t{};
@@ -86,21 +86,37 @@ bool 十五位整数舍入(double a, 有效数字& r) {
         } else if (n < 下限) {
             ++k;
         } else {
-            int 指数 = 14 - k;
+            指数 = 14 - k;
             const u128 余 = 积 & ((static_cast<u128>(1) << 移位) - 1);
             if (余 >= (static_cast<u128>(1) << (移位 - 1))) ++n;  // halves away from zero (a is positive)
             if (n == 下限 * 10) {  // 999...9.5 and up carry into a new digit
                 n = 下限;
                 ++指数;
             }
-            const char* e = std::to_chars(r.数字, r.数字 + sizeof r.数字, n).ptr;
-            r.位数 = static_cast<int>(e - r.数字);
-            r.指数 = 指数;
-            r.去尾零();
+            数 = n;
             return true;
         }
     }
     return false;
+}
+
+/// The 15 digits without their trailing zeros; returns how many were dropped.
+int 去尾零(std::uint64_t& n) {
+    int 零 = 0;
+    if (n % 100000000 == 0) n /= 100000000, 零 += 8;
+    if (n % 10000 == 0) n /= 10000, 零 += 4;
+    if (n % 100 == 0) n /= 100, 零 += 2;
+    if (n % 10 == 0) n /= 10, 零 += 1;
+    return 零;
+}
+
+bool 十五位整数舍入(double a, 有效数字& r) {
+    std::uint64_t n;
+    if (!十五位整数(a, n, r.指数)) return false;
+    去尾零(n);
+    const char* e = std::to_chars(r.数字, r.数字 + sizeof r.数字, n).ptr;
+    r.位数 = static_cast<int>(e - r.数字);
+    return true;
 }
 #endif
 
@@ -291,6 +307,37 @@ char* 写存档(char* 缓冲, double 数值) {
         *o++ = '0';
         return o;
     }
+#if defined(__SIZEOF_INT128__)
+    // The common rest, fractions between 1e-4 and 1e15, straight from the rounded digits (what 写通用
+    // writes for them, without the general search).
+    if (const double a = std::fabs(数值); a >= 1e-4 && a < 1e15) {
+        std::uint64_t n;
+        int 指数;
+        if (十五位整数(a, n, 指数) && 指数 < 15 && 指数 > -5) {
+            去尾零(n);
+            char 数[24];
+            const int 位数 = static_cast<int>(std::to_chars(数, 数 + sizeof 数, n).ptr - 数);
+            char* o = 缓冲;
+            if (std::signbit(数值)) *o++ = '-';
+            if (指数 >= 0) {
+                const int 整数位 = 指数 + 1;
+                for (int i = 0; i < 整数位; ++i) *o++ = i < 位数 ? 数[i] : '0';
+                *o++ = '.';
+                if (位数 > 整数位) {
+                    for (int i = 整数位; i < 位数; ++i) *o++ = 数[i];
+                } else {
+                    *o++ = '0';
+                }
+            } else {
+                *o++ = '0';
+                *o++ = '.';
+                for (int i = 0; i < -指数 - 1; ++i) *o++ = '0';
+                for (int i = 0; i < 位数; ++i) *o++ = 数[i];
+            }
+            return o;
+        }
+    }
+#endif
     char* const 起 = 缓冲;
     char* o = 写通用(缓冲, 数值, 15);
     if (std::isfinite(数值)) {

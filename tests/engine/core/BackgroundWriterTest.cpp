@@ -129,12 +129,15 @@ TEST_F(BackgroundWriterTest, StopWritesWhatIsWaiting) {
     EXPECT_EQ(fs_.contents(kPath), makeRecord(2));
 }
 
-// Many hand-overs from a busy game thread while the writer works (meant for the thread sanitizer).
+// Many hand-overs from a busy game thread while the writer works (meant for the thread sanitizer), each
+// snapshot written into the memory of one the writer is done with, as the game does.
 TEST_F(BackgroundWriterTest, ManySubmissionsEndWithTheLastOnDisk) {
     BackgroundWriter writer(slot_);
     std::uint64_t newestPolled = 0;
     for (std::uint64_t generation = 1; generation <= 300; ++generation) {
-        writer.submit(makeRecord(generation, generation % 50));
+        std::string bytes = writer.reuse();
+        bytes.assign(makeRecord(generation, generation % 50));
+        writer.submit(std::move(bytes));
         if (const auto status = writer.poll()) {
             EXPECT_TRUE(status->ok);
             EXPECT_GT(status->generation, newestPolled);
@@ -143,6 +146,8 @@ TEST_F(BackgroundWriterTest, ManySubmissionsEndWithTheLastOnDisk) {
     }
     EXPECT_EQ(writer.flush().generation, 300u);
     EXPECT_EQ(fs_.contents(kPath), makeRecord(300, 0));
+    EXPECT_GE(writer.reuse().capacity(), makeRecord(300, 0).size()) << "the last snapshot's memory comes back";
+    EXPECT_TRUE(writer.reuse().empty());
     writer.stop();
     EXPECT_EQ(writer.submit(makeRecord(301)), 0u);
 }

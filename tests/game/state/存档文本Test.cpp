@@ -246,6 +246,22 @@ TEST(存档文本, 扰码逐个UTF16单元异或) {
     EXPECT_FALSE(加密(std::string_view("a\xff"), 测试键));
 }
 
+TEST(存档文本, 边写边扰与写完再扰逐字节相同) {
+    基础 怪 = 满记录();
+    怪.BOSS图像 = "😀\\u4e3B\"\n\x01\xff·剑";  // astral, an escape, characters escaped, a byte that is not UTF-8
+    怪.角色[3].名字 = std::string(300, 'x') + "主";
+    怪.金币 = std::numeric_limits<double>::quiet_NaN();
+    怪.混沌之气 = 1e-300;
+    怪.游戏礼包["😀礼包"] = 礼包{false, true};
+    for (const 基础& r : {新游戏(), 满记录(), 怪})
+        for (const 秘钥& k : {测试键, 默认秘钥(), *解析秘钥("\x01\x7F~ a0Z")})
+            ASSERT_EQ(编码存档(r, k), 加密(写JSON(r), k).value());
+    // Written into the memory of a longer save, the bytes are the same.
+    std::string 缓冲 = 编码存档(怪, 测试键) + std::string(5000, '#');
+    编码存档(新游戏(), 缓冲, 测试键);
+    EXPECT_EQ(缓冲, 编码存档(新游戏(), 测试键));
+}
+
 TEST(存档文本, 中文名字经过扰码) {
     基础 r = 新游戏();
     r.角色[0].名字 = "齐天大圣·孙悟空😀";

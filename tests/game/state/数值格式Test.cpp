@@ -132,7 +132,12 @@ TEST(数值格式, 通用形式与逐位舍入一致) {
         值.push_back(static_cast<double>(随机() % 1000000000000ull) + 0.125);
         值.push_back(static_cast<double>(随机() % 100000000000ull) + 0.0625);
     }
-    for (double v : 值) ASSERT_EQ(数值格式::通用(v), 参考通用形式(v)) << v;
+    for (double v : 值) {
+        const std::string 通用 = 参考通用形式(v);
+        ASSERT_EQ(数值格式::通用(v), 通用) << v;
+        // The save form is the general form with ".0" where it has neither '.' nor 'E'.
+        ASSERT_EQ(数值格式::存档(v), 通用.find_first_of(".E") == std::string::npos ? 通用 + ".0" : 通用) << v;
+    }
 }
 
 TEST(数值格式, 单精度通用形式七位有效数字) {
