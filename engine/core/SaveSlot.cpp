@@ -48,24 +48,22 @@ LoadReport SaveSlot::load(const Accept& accept) {
         if (read.error == ENOENT) return false;
         report.problems.push_back(read.ok() ? utf8::oneLine(file) + ": the content was rejected" : read.message);
         if (access_ == Access::ReadOnly) return false;
-        if (moveAside(file, report)) {
-            if (file == backupPath_) backupHolds_.reset();
-        } else {
+        if (!moveAside(file, report)) {
             stuck_.insert(file);
         }
         return false;
     };
+    // The file read is the last good record's copy: its bytes are not kept a second time.
+    lastGood_.reset();
+    lastGoodDurable_ = saveHoldsLastGood_ = backupHoldsLastGood_ = false;
     if (tryFile(path_)) {
         report.source = SaveSource::Main;
-        lastGood_ = report.bytes;
         saveHoldsLastGood_ = true;
     } else if (tryFile(backupPath_)) {
         report.source = SaveSource::Backup;
-        lastGood_ = report.bytes;
-        backupHolds_ = report.bytes;
-    } else {
-        lastGood_.reset();
+        backupHoldsLastGood_ = true;
     }
+    hasLastGood_ = report.source != SaveSource::None;
     return report;
 }
 
@@ -117,24 +115,29 @@ IoResult SaveSlot::commitUnlogged(std::string_view bytes) {
     if (!loaded_) return IoResult::failure(EPERM, "write " + path_ + " before it was loaded");
     if (stuck_.count(path_) != 0)
         return IoResult::failure(EEXIST, "write " + path_ + ": the broken save could not be moved aside");
-    if (lastDurable_ && *lastDurable_ == bytes) return IoResult::success();  // nothing new to keep
-    lastDurable_.reset();
+    if (lastGoodDurable_ && *lastGood_ == bytes) return IoResult::success();  // nothing new to keep
+    lastGoodDurable_ = false;
 
     std::string temporary;
     IoResult result = AtomicFile::prepare(fs_, path_, bytes, temporary);
     if (!result.ok()) return result;
-    if (lastGood_ && backupHolds_ != lastGood_ && stuck_.count(backupPath_) == 0) {
+    if (hasLastGood_ && !backupHoldsLastGood_ && stuck_.count(backupPath_) == 0) {
         result = keepPreviousAsBackup();
         if (!result.ok()) return removing(fs_, temporary, result);
-        backupHolds_ = lastGood_;
+        backupHoldsLastGood_ = true;
     }
     result = fs_.rename(temporary, path_);
     if (!result.ok()) return removing(fs_, temporary, result);
     // From here the save holds the new record (its data is on disk); only the names may not be yet.
-    lastGood_ = std::string(bytes);
-    saveHoldsLastGood_ = true;
+    // Its bytes go into the memory of the previous ones.
+    if (lastGood_)
+        lastGood_->assign(bytes);
+    else
+        lastGood_.emplace(bytes);
+    hasLastGood_ = saveHoldsLastGood_ = true;
+    backupHoldsLastGood_ = false;
     result = fs_.syncDirectory(FileSystem::directoryOf(path_));
-    if (result.ok()) lastDurable_ = std::string(bytes);
+    lastGoodDurable_ = result.ok();
     return result;
 }
 
@@ -153,8 +156,13 @@ IoResult SaveSlot::keepPreviousAsBackup() {
         // The save is gone (its folder was removed and made again) or the storage has no links.
         if (linked.error == ENOENT) saveHoldsLastGood_ = false;
     }
-    // The previous record, held in memory, is written out instead.
-    return AtomicFile::commit(fs_, backupPath_, *lastGood_);
+    // The previous record is written out instead: from memory, else read back from the save.
+    if (lastGood_) return AtomicFile::commit(fs_, backupPath_, *lastGood_);
+    if (!saveHoldsLastGood_) return IoResult::success();  // the save was removed: nothing left to keep
+    std::string previous;
+    const IoResult read = fs_.readFile(path_, previous, kMaxBytes);
+    if (!read.ok()) return read.error == ENOENT ? IoResult::success() : read;
+    return AtomicFile::commit(fs_, backupPath_, previous);
 }
 
 }  // namespace engine

@@ -14,8 +14,9 @@
 // A crash anywhere leaves the save with the old record (and the backup with the one before) or the new
 // record (and the backup with the old one). Step 2 is skipped when the backup already holds the
 // previous record. Where the storage has no hard links (some storage an Android app may be given), step 2
-// writes the previous record held in memory into the backup instead (an atomic replacement of its own,
-// two more flushes). A commit of the bytes the last successful commit wrote does nothing at all.
+// writes the previous record into the backup instead (an atomic replacement of its own, two more
+// flushes), from memory when this slot wrote it, else read back from the save. A commit of the bytes the
+// last successful commit wrote does nothing at all.
 //
 // A file that exists but cannot be read or that the caller's decoder rejects is never overwritten or
 // deleted: it is renamed aside as `<name>.broken-YYYYMMDD-HHMMSS` (local time, then -1, -2, ... when
@@ -101,10 +102,14 @@ private:
     std::vector<std::string> removedTemporaries_;
     bool loaded_ = false;
     bool failing_ = false;                   // the last commit failed (the failure has been logged)
-    std::optional<std::string> lastGood_;    // the record in the save, known good
-    bool saveHoldsLastGood_ = false;         // the save file on disk is lastGood_ (flushed)
-    std::optional<std::string> lastDurable_; // the bytes of the last commit that fully succeeded
-    std::optional<std::string> backupHolds_; // the record known to be in the backup
+    // The last good record: in the save (or, after a load from the backup, in the backup), and its bytes
+    // in memory once this slot has written it. One copy at most: a load keeps none, since the file it
+    // read is the copy.
+    bool hasLastGood_ = false;               // there is one
+    std::optional<std::string> lastGood_;    // its bytes, when held
+    bool saveHoldsLastGood_ = false;         // the save file on disk is the last good record (flushed)
+    bool backupHoldsLastGood_ = false;       // so is the backup
+    bool lastGoodDurable_ = false;           // lastGood_ is what the last commit that fully succeeded wrote
     std::set<std::string> stuck_;            // broken files that could not be moved aside
 };
 

@@ -45,7 +45,6 @@ void savs::Awake() {
     if (!读取()) {  // no save, or none that could be read: a new game
         if (只读) {
             全局数据::数据 = 基础::新存档(日期时间::设备现在());
-            jichu = 全局数据::数据;
             return;
         }
         新建存档();
@@ -67,31 +66,34 @@ void savs::Start() {
     待提示_.clear();
 }
 
-/// Takes the record of a load report into jichu and the live record; false when the report has none.
-bool savs::载入(const engine::LoadReport& 报告) {
-    if (报告.source == engine::SaveSource::None) return false;
-    auto 记录 = 存档文本::解码存档(报告.bytes, 秘钥);
-    if (!记录) return false;  // cannot happen: the slot only returns bytes that decoded
-    jichu = std::move(*记录.值);
+/// Moves the loaded record into the live record; false when there is none.
+bool savs::载入(std::optional<基础> 记录) {
+    if (!记录) return false;
+    全局数据::数据 = std::move(*记录);
     if (jichu.角色.empty()) {
         // Every screen and the tap assume the main hero exists.
         jichu.角色.push_back(::角色::主角());
         engine::Debug::Log("存档中没有英雄, 已补上主角");
         if (待提示_.empty()) 待提示_ = "存档中没有英雄, 已补上主角";
     }
-    全局数据::数据 = jichu;
     if (BOSS图像) BOSS图像->sprite = engine::Resources::Load(全局数据::数据.BOSS图像);
     return true;
 }
 
 void savs::读取存档() { 读取(); }
 
-/// Loads the save, else its backup; false when neither could be read.
+/// Loads the save, else its backup; false when neither could be read. The record decoded to check the
+/// file is the one the game goes on with.
 bool savs::读取() {
-    engine::LoadReport 报告 = 存档槽_->load([this](const std::string& bytes) {
-        auto 记录 = 存档文本::解码存档(bytes, 秘钥);
-        if (!记录) engine::Debug::Log("存档无法读取: " + 记录.错误);
-        return static_cast<bool>(记录);
+    std::optional<基础> 记录;
+    engine::LoadReport 报告 = 存档槽_->load([&](const std::string& bytes) {
+        auto 读出 = 存档文本::解码存档(bytes, 秘钥);
+        if (!读出) {
+            engine::Debug::Log("存档无法读取: " + 读出.错误);
+            return false;
+        }
+        记录 = std::move(读出.值);
+        return true;
     });
     for (const auto& 问题 : 报告.problems) engine::Debug::Log(问题);
     for (const auto& 路径 : 报告.movedAside) engine::Debug::Log("无法读取的存档已保留为 " + engine::utf8::oneLine(路径));
@@ -101,12 +103,11 @@ bool savs::读取() {
                                                           : "存档损坏, 已保留为 " + 保留 + ", 开始新游戏";
     }
     if (报告.source == engine::SaveSource::Backup) engine::Debug::Log("已从备份载入存档: " + engine::utf8::oneLine(存档槽_->backupPath()));
-    return 载入(报告);
+    return 载入(std::move(记录));
 }
 
 void savs::新建存档() {
     全局数据::数据 = 基础::新存档(日期时间::设备现在());
-    jichu = 全局数据::数据;
     engine::IoResult 结果 = 存档槽_->commit(存档文本::编码存档(全局数据::数据, 秘钥));
     if (!结果.ok()) {
         // The game still runs on the new record; the periodic write tries again.

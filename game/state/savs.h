@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/SaveSlot.h"
+#include "game/state/全局数据.h"
 #include "game/state/基础.h"
 #include "game/state/存档备份.h"
 #include "game/state/存档文本.h"
@@ -34,7 +36,7 @@ class Image;
 
 class savs : public engine::Component {
 public:
-    基础 jichu;                               ///< the record of the last load (the live record after it)
+    基础& jichu = 全局数据::数据;            ///< the record of the last load: the live record itself
     double 存档速度 = 0;                      ///< seconds since the last write
     std::string PATH;                         ///< full path of the save file
     engine::GameObject* 新手引导 = nullptr;   ///< tutorial overlay, made active on steps without a write
@@ -87,7 +89,7 @@ public:
 private:
     void 写入();
     bool 读取();
-    bool 载入(const engine::LoadReport& 报告);
+    bool 载入(std::optional<基础> 记录);
 
     std::unique_ptr<engine::FileSystem> 自有文件层_;
     engine::FileSystem* fs_ = nullptr;

@@ -1,5 +1,6 @@
 // The save's scramble (step 3 of the file form): every UTF-16 code unit XORed with a unit of the key.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,37 +45,70 @@ bool 原处加密(char* 文本, std::size_t 长, const 秘钥& k, std::size_t& �
         for (std::size_t t = 0; t < 8; ++t) 字节[t] = static_cast<unsigned char>(k[(j + t) % 7]);
         std::memcpy(&模式[j], 字节, 8);
     }
+    // A three-byte character's last two bytes change by these, as one 16-bit word (in memory order).
+    std::array<std::uint16_t, 7> 尾两字节{};
+    for (std::size_t j = 0; j < 7; ++j) {
+        const unsigned char 字节[2] = {static_cast<unsigned char>(k[j] >> 6), static_cast<unsigned char>(k[j] & 0x3F)};
+        std::memcpy(&尾两字节[j], 字节, 2);
+    }
+    constexpr std::uint16_t 续字节掩码 = 0xC0C0, 续字节 = 0x8080;  // both bytes 10xxxxxx, in either order
     while (p < end) {
-        if (end - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            if ((w & 0x8080808080808080ull) == 0) {
-                w ^= 模式[位];
-                std::memcpy(p, &w, 8);
-                p += 8;
-                位 = 位 == 6 ? 0 : 位 + 1;  // (位 + 8) mod 7
+        const unsigned b = *p;
+        const std::ptrdiff_t 余 = end - p;
+        // Characters of three bytes (all of Chinese) first: they are most of a save's bytes. E0 and ED
+        // have narrower second bytes (no overlong forms, no surrogates); the change keeps them apart.
+        if (b >= 0xE1 && b <= 0xEF && b != 0xED && 余 >= 3) {
+            std::uint16_t 后;
+            std::memcpy(&后, p + 1, 2);
+            if ((后 & 续字节掩码) == 续字节) {
+                后 ^= 尾两字节[位];
+                std::memcpy(p + 1, &后, 2);
+                p += 3;
+                if (++位 == 7) 位 = 0;
                 continue;
             }
         }
-        const unsigned b = *p;
         const unsigned c = k[位];
-        if (++位 == 7) 位 = 0;
-        if (b < 0x80) {
-            *p++ = static_cast<unsigned char>(b ^ c);
-            continue;
-        }
-        const std::ptrdiff_t 余 = end - p;
-        if (b >= 0xC2 && b <= 0xDF && 余 >= 2 && (p[1] & 0xC0) == 0x80) {
-            p[0] = static_cast<unsigned char>(p[0] ^ (c >> 6));
-            p[1] = static_cast<unsigned char>(p[1] ^ (c & 0x3F));
-            p += 2;
-            continue;
-        }
         if (b >= 0xE0 && b <= 0xEF && 余 >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80 &&
             !(b == 0xE0 && p[1] < 0xA0) && !(b == 0xED && p[1] >= 0xA0)) {
             p[1] = static_cast<unsigned char>(p[1] ^ (c >> 6));
             p[2] = static_cast<unsigned char>(p[2] ^ (c & 0x3F));
             p += 3;
+            if (++位 == 7) 位 = 0;
+            continue;
+        }
+        if (b < 0x80) {
+            // The ASCII bytes in a row, up to eight at a time.
+            if (余 >= 8) {
+                std::uint64_t w;
+                std::memcpy(&w, p, 8);
+                const std::uint64_t 高位 = w & 0x8080808080808080ull;
+                if (高位 == 0) {
+                    w ^= 模式[位];
+                    std::memcpy(p, &w, 8);
+                    p += 8;
+                    位 = 位 == 6 ? 0 : 位 + 1;  // (位 + 8) mod 7
+                    continue;
+                }
+                if constexpr (std::endian::native == std::endian::little) {
+                    // The first n bytes (1 to 7, up to the first that is not ASCII) in one go.
+                    const int n = std::countr_zero(高位) / 8;
+                    w ^= 模式[位] & ((std::uint64_t{1} << (8 * n)) - 1);
+                    std::memcpy(p, &w, 8);
+                    p += n;
+                    位 = (位 + static_cast<std::size_t>(n)) % 7;
+                    continue;
+                }
+            }
+            *p++ = static_cast<unsigned char>(b ^ c);
+            if (++位 == 7) 位 = 0;
+            continue;
+        }
+        if (++位 == 7) 位 = 0;
+        if (b >= 0xC2 && b <= 0xDF && 余 >= 2 && (p[1] & 0xC0) == 0x80) {
+            p[0] = static_cast<unsigned char>(p[0] ^ (c >> 6));
+            p[1] = static_cast<unsigned char>(p[1] ^ (c & 0x3F));
+            p += 2;
             continue;
         }
         // Outside the basic plane: two code units, two key positions.
