@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/PosixFileSystem.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf8.h"
@@ -157,6 +158,9 @@ int main(int argc, char** argv) {
     }
     engine::Engine engine(std::move(backend));
     platform.registerPictures();
+    // A headless run that no script drives and nothing lists is watched by nobody: what only a picture
+    // would show is not kept up.
+    engine::Screen::setWatched(!platform.headless() || script || options->listObjects || !options->screenshot.empty());
     // Headless makes no sound. The window's first frame waits for neither the sound output nor the
     // music: from the second frame on (a task posted by a task of the first, so that neither competes with
     // the first frame for the processor and fresh memory) the output is installed once its libraries are

@@ -29,8 +29,9 @@ void Component::schedule(MethodKey key, std::function<void()> call, double delay
     if (destroyed_) return;
     Scene& scene = owner_->scene();
     std::int64_t periodMicros = period > 0 ? std::max<std::int64_t>(1, toMicros(period)) : 0;
-    scene.timers_.push_back({this, key, std::move(call), Time::timeMicros() + std::max<std::int64_t>(0, toMicros(delay)),
-                             periodMicros, scene.timerSequence_++, std::move(name)});
+    const std::int64_t due = Time::timeMicros() + std::max<std::int64_t>(0, toMicros(delay));
+    scene.timers_.push_back({this, key, std::move(call), due, periodMicros, scene.timerSequence_++, std::move(name)});
+    scene.nextDueMicros_ = std::min(scene.nextDueMicros_, due);
 }
 
 void Component::cancel(const MethodKey& key, bool all) {

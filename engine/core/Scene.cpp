@@ -98,7 +98,7 @@ void Scene::fixedStep(std::int64_t nowMicros) {
     bool idle = false;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = fixedUsers_[i];
-        if (c->started_ && c->isActiveAndEnabled()) {
+        if (c->started_ && c->enabled && !c->destroyed_ && c->owner_->activeInHierarchy_) {  // isActiveAndEnabled
             c->FixedUpdate();
             idle = idle || c->noFixedUpdate_;
         }
@@ -114,7 +114,7 @@ void Scene::frame() {
     bool idle = false;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updateUsers_[i];
-        if (c->started_ && c->isActiveAndEnabled()) {
+        if (c->started_ && c->enabled && !c->destroyed_ && c->owner_->activeInHierarchy_) {  // isActiveAndEnabled
             c->Update();
             idle = idle || c->noUpdate_;
         }
@@ -123,6 +123,7 @@ void Scene::frame() {
 }
 
 void Scene::runTimers(std::int64_t nowMicros) {
+    if (nowMicros < nextDueMicros_) return;  // nothing due: most steps
     for (;;) {
         TimedCall* best = nullptr;
         for (auto& t : timers_)
@@ -139,6 +140,8 @@ void Scene::runTimers(std::int64_t nowMicros) {
         call();
     }
     std::erase_if(timers_, [](const TimedCall& t) { return t.owner == nullptr; });
+    nextDueMicros_ = std::numeric_limits<std::int64_t>::max();
+    for (const TimedCall& t : timers_) nextDueMicros_ = std::min(nextDueMicros_, t.dueMicros);
 }
 
 void Scene::queueDestroy(GameObject& object) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedCall> timers_;
     std::uint64_t timerSequence_ = 0;
+    /// No timed call falls due before this (a lower bound: cancelled calls may have set it).
+    std::int64_t nextDueMicros_ = std::numeric_limits<std::int64_t>::max();
     std::size_t objectCount_ = 0;
     std::size_t nextObjectId_ = 1;
     int buildDepth_ = 0;

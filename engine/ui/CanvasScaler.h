@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -29,7 +30,11 @@ public:
     void apply();
 
     void Awake() override { apply(); }
-    void Update() override { apply(); }
+    /// Where nobody watches the screen its size never changes: the scale stays as it woke.
+    void Update() override {
+        if (!Screen::watched()) return Component::Update();
+        apply();
+    }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ void Range::set(float v, bool notify) {
     v = snap(v);
     bool changed = v != value_;
     value_ = v;
-    updateVisuals();
+    if (Screen::watched()) updateVisuals();  // where nobody watches, the fill and handle stay put
     if (!changed) return;
     valueChanged();
     if (notify) onValueChanged.Invoke(value_);

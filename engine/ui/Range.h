@@ -29,7 +29,8 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float n);
 
-    /// Brings the attached rectangles (fill, handle) in line with the value.
+    /// Brings the attached rectangles (fill, handle) in line with the value (setting a value does not
+    /// where nobody watches the screen).
     virtual void updateVisuals() {}
 
     void Awake() override { updateVisuals(); }

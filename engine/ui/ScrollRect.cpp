@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -117,6 +118,7 @@ ScrollRect::Seen ScrollRect::seen() const {
 }
 
 void ScrollRect::Update() {
+    if (!Screen::watched()) return Component::Update();  // nobody sees where the content lies
     if (lastSeen_ && *lastSeen_ == seen()) return;
     scrollBy({});
     lastSeen_ = seen();

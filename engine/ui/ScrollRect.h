@@ -45,7 +45,8 @@ public:
     void scrollWheel(float steps);
 
     void Awake() override { syncBars(); }
-    /// Keeps the content in bounds and the bars in line when the content changes size.
+    /// Keeps the content in bounds and the bars in line when the content changes size (not where
+    /// nobody watches the screen).
     void Update() override;
 
 private:

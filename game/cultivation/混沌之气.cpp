@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -132,10 +133,12 @@ void 混沌之气::Update() {
     if (面板所示.变了(g, g >= 0 ? 等级(g) : 0, 全局属性加成::灵气获得加成, 升级需要金币, 升级需要混沌之气))
         混沌之气文本显示();
 
-    const float 角度 = engine::Time::deltaTime() * 旋转速度;
-    转(混沌气, 角度);
-    for (engine::Image* image : 小混沌气) 转(image, 角度);
-    for (engine::Image* image : 大混沌气) 转(image, 角度);
+    if (engine::Screen::watched()) {  // the turning qi is only seen
+        const float 角度 = engine::Time::deltaTime() * 旋转速度;
+        转(混沌气, 角度);
+        for (engine::Image* image : 小混沌气) 转(image, 角度);
+        for (engine::Image* image : 大混沌气) 转(image, 角度);
+    }
 
     if (存量所示.变了(存量(0), 存量(1), 存量(2), 存量(3), 存量(4), 存量(5)))
         for (int i = 0; i < 品级数; ++i) 写(混沌之气数量显示[static_cast<std::size_t>(i)], 显示(存量(i)));

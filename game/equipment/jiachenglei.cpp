@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <vector>
 
@@ -24,11 +26,29 @@ void jiachenglei::OnDestroy() {
 
 /// An edited save may hold a shorter 已装备; it is padded with -1 first so all five entries exist.
 /// The totals add the kinds in order, weapon first, each from 0.0, so the sums are the same on every
-/// run; the attack-speed cap applies to the total, not to single items.
+/// run; the attack-speed cap applies to the total, not to single items. They depend on nothing but the
+/// equipped items' affixes, so they are summed again only when those differ from the last sum's.
 void jiachenglei::Update() {
     基础& d = 全局数据::数据;
     if (d.已装备.size() < 种类数) d.已装备.resize(种类数, -1);
-    for (int k = 0; k < 种类数; ++k) d.已装备[static_cast<std::size_t>(k)] = 获取已装备下标(k);
+    bool 变了 = !算过_;
+    for (int k = 0; k < 种类数; ++k) {
+        const int 下标 = 获取已装备下标(k);
+        d.已装备[static_cast<std::size_t>(k)] = 下标;
+        static const std::vector<::装备属性> 无;
+        const std::vector<::装备属性>& 词汇 =
+            下标 < 0 ? 无 : (*zhuangbei::装备列表(k))[static_cast<std::size_t>(下标)].装备属性;
+        std::vector<::装备属性>& 记下 = 上次词汇_[static_cast<std::size_t>(k)];
+        const auto 相同 = [](const ::装备属性& a, const ::装备属性& b) {
+            return a.词汇类型 == b.词汇类型 && std::bit_cast<std::uint64_t>(a.属性数值) == std::bit_cast<std::uint64_t>(b.属性数值);
+        };
+        if (!std::equal(词汇.begin(), 词汇.end(), 记下.begin(), 记下.end(), 相同)) {
+            记下.assign(词汇.begin(), 词汇.end());
+            变了 = true;
+        }
+    }
+    if (!变了) return;
+    算过_ = true;
 
     std::array<double, 词汇种类数> 合计{};
     for (int a = 0; a < 词汇种类数; ++a) {

@@ -1,7 +1,7 @@
 // The equipment bonus totals. Every frame it finds, for each of the five item kinds, the equipped item
-// (the first one whose 是否装备 flag is set), writes those indices into the save's 已装备, and sums the
-// equipped items' affixes by affix code into six totals. The totals are recomputed from scratch each
-// frame and never saved; they read 0 before the first frame. Nothing else writes them; the global
+// (the first one whose 是否装备 flag is set) and writes those indices into the save's 已装备; when the
+// equipped items' affixes changed it sums them by affix code into six totals, from scratch.
+// The totals are never saved; they read 0 before the first frame. Nothing else writes them; the global
 // bonus computation and the reward panel read them through `Instance()`.
 //
 // The scene holds one, on an object that stays active (the totals must follow the items whether or not
@@ -9,7 +9,11 @@
 // Its screen is built by game/scenes/装备宝箱.cpp (装备宝箱::构建装备加成).
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/state/装备属性.h"
 
 class jiachenglei : public engine::Component {
 public:
@@ -38,5 +42,8 @@ public:
     double 获取数值(int 装备类型, int 装备属性类型) const;
 
 private:
+    std::array<std::vector<装备属性>, 5> 上次词汇_;  ///< the affixes of each kind's equipped item at the last sum
+    bool 算过_ = false;
+
     static inline jiachenglei* instance = nullptr;
 };

@@ -41,6 +41,7 @@ void chushouyongbing::OnDestroy() {
 
 void chushouyongbing::Update() {
     const 基础& 数据 = 全局数据::数据;
+    if (!材料所示_.变了(数据.兽肉, 数据.潜力丹, 数据.疾风丹)) return;
     写(兽肉, 数值格式::显示(数据.兽肉));
     写(潜力丹, 数值格式::显示(数据.潜力丹));
     写(疾风丹, 数值格式::显示(数据.疾风丹));

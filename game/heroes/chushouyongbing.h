@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/上次值.h"
 #include "game/state/控件字段.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
 private:
     /// Gives the overview its input back, clears the pending sale and closes the dialog.
     void 关闭();
+
+    上次值<int, int, int> 材料所示_;  ///< the stocks the three labels show
 
     static inline chushouyongbing* instance = nullptr;
 

@@ -16,7 +16,8 @@ std::string 双倍收益时长::格式(std::int64_t 秒) {
 }
 
 void 双倍收益时长::FixedUpdate() {
-    if (!文本) return;
+    if (!文本 || 全局数据::数据.双倍时间 == 已读) return;
+    已读 = 全局数据::数据.双倍时间;
     // The whole seconds exactly as the seconds label rounds them.
     const std::string 秒文 = 数值格式::格式化(全局数据::数据.双倍时间, "0");
     std::int64_t 秒 = 0;

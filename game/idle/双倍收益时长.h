@@ -23,6 +23,7 @@ public:
 
 private:
     std::int64_t 已写 = -1;
+    double 已读 = -1e300;  ///< the time left that gave 已写 (while it stays, nothing is worked out again)
 
 public:
     /// The fields its screen builder fills (game/state/控件字段.h).

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Layer.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Scrollbar.h"
@@ -84,17 +85,19 @@ void 矩形引导::Update() {
     基础& 数据 = 全局数据::数据;
     const int 步 = 数据.新手教程;
     if (步 < 0 || 步 > 8) return;
+    // Where the darkness and its hole lie is only seen: nobody watching, it stays where it is.
+    const bool 摆放 = engine::Screen::watched();
     if (有对话框()) {
-        移到(让开);
+        if (摆放) 移到(让开);
         return;
     }
-    移到(0);
+    if (摆放) 移到(0);
     if (提示内容) 提示内容->setText(提示文本(步));
     if (步 == 1 && 滑动条 && 滑动条->value() != 1) 滑动条->setValue(1);
-    if (步 <= 7) Guide(canvas, 当前目标(步));
+    if (步 <= 7 && 摆放) Guide(canvas, 当前目标(步));
     if (步 == 4 && 滑动条 && 滑动条->value() < 上滑到) 数据.新手教程 = 5;
     if (步 == 8 && 关闭按钮) 关闭按钮->SetActive(true);
-    摆放提示();
+    if (摆放) 摆放提示();
 }
 
 /// The hint sits above the hole when the hole is in the lower half of the canvas, else below it.

@@ -154,8 +154,7 @@ bool savs::换存档(const std::string& 文件, const std::string& 成功提示,
         错误 = "存档无法写入, 没有更换: " + 写.error;
         return false;
     }
-    全局数据::数据 = *记录.值;
-    jichu = std::move(*记录.值);
+    全局数据::数据 = std::move(*记录.值);
     // Every screen starts again on the new game, as at a start.
     换后提示_ = 成功提示;
     if (engine::Engine* 引擎 = engine::Engine::current())

@@ -182,8 +182,11 @@ void 获取时间::失败() {
 /// spent playing is never paid again as time away (unless the last fetched time is still ahead).
 void 获取时间::FixedUpdate() {
     if (请求已结束_) {
-        const 日期时间 现在 = 日期时间::设备现在();
-        if (全局数据::数据.离线奖励获取时间 < 现在) 全局数据::数据.存档时间 = 现在;
+        if (const std::int64_t 毫秒 = engine::Application::nowUnixMillis(); 毫秒 != 上次毫秒_) {
+            上次毫秒_ = 毫秒;
+            上次现在_ = 日期时间::本地(毫秒);
+        }
+        if (全局数据::数据.离线奖励获取时间 < 上次现在_) 全局数据::数据.存档时间 = 上次现在_;
     }
     if (IsTiming && engine::Time::time() - CountDown > 2) {
         CountDown = 0;

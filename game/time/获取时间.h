@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,10 @@ private:
     std::unique_ptr<engine::HttpGet> 请求_;
     engine::ClockHold 时钟_;  ///< held while the request runs (headless runs wait for it)
     bool 请求已结束_ = false;
+    /// The device clock's last millisecond and the local time it gave (a fast run asks within one
+    /// millisecond many times).
+    std::int64_t 上次毫秒_ = -1;
+    日期时间 上次现在_;
     static inline 获取时间* instance = nullptr;
 
 public:

@@ -186,4 +186,28 @@ TEST(GameProcess, AutotapAndReportPlayHeadless) {
     }
 }
 
+// A headless run that no script drives skips what only the screen shows; it must play exactly as a
+// run that a script watches: the same report lines and the same save (but for the wall-clock times).
+TEST(GameProcess, RunThatNobodyWatchesPlaysAsAWatchedOne) {
+    test_support::TempDir dir;
+    writeFile(dir.file("看着.txt"), "wait 1\n");
+    std::string 报告[2], 存档[2];
+    for (int 看 = 0; 看 < 2; ++看) {
+        const std::string data = dir.file(看 ? "看着" : "没人看");
+        std::vector<std::string> args = {"--headless", "--seed", "7", "--seconds", "1800", "--autotap", "8",
+                                         "--report", "300", "--data-dir", data};
+        if (看) args.insert(args.end(), {"--script", dir.file("看着.txt")});
+        const auto r = runGame(dir, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        报告[看] = r.out;
+        auto 记录 = 存档文本::解码存档(readFile(data + "/Save.data"));
+        ASSERT_TRUE(记录) << 记录.错误;
+        记录.值->存档时间 = 记录.值->广告时间 = 记录.值->离线奖励获取时间 = 日期时间{};
+        存档[看] = 存档文本::写JSON(*记录.值);
+    }
+    EXPECT_EQ(std::count(报告[0].begin(), 报告[0].end(), '\n'), 7) << 报告[0];
+    EXPECT_EQ(报告[0], 报告[1]);
+    EXPECT_EQ(存档[0], 存档[1]);
+}
+
 }  // namespace

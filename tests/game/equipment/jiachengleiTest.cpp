@@ -63,13 +63,24 @@ TEST_F(装备加成, 已装备物品按词汇代码求和) {
     EXPECT_EQ(加成->获取数值(0, 1), 0.0 + 0.25 + 0.1);
     EXPECT_EQ(加成->获取数值(4, 0), 0) << "unequipped gloves";
 
-    // Recomputed from scratch every frame: no accumulation, and unequipping shows on the next frame.
+    // Summed from scratch when the equipment changes: no accumulation, and unequipping shows on the
+    // next frame.
     engine.frames(3);
     EXPECT_EQ(加成->攻击力, 520);
     d.武器[1].是否装备 = false;
     engine.frames(1);
     EXPECT_EQ(加成->攻击力, 20);
     EXPECT_EQ(d.已装备[0], -1);
+    // Changes made in place, in the same memory, show too: another item equipped, a list refilled.
+    d.武器[0].是否装备 = true;
+    engine.frames(1);
+    EXPECT_EQ(加成->攻击力, 820);
+    d.武器 = {物品({{0, 7}}, true), 物品({{0, 500}}, false)};
+    engine.frames(1);
+    EXPECT_EQ(加成->攻击力, 27);
+    全局数据::数据 = 基础{};
+    engine.frames(1);
+    EXPECT_EQ(合计(), (std::vector<double>(6, 0.0))) << "a new record without items";
 }
 
 TEST_F(装备加成, 攻击速度上限作用于总和) {
