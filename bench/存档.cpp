@@ -1,17 +1,20 @@
 // The save is written every 1.02 s, so writing the whole record must stay cheap. Our writer and reader
 // side by side with nlohmann-json dumping and parsing the same document, with 20, 200 and 2,000 items
 // (the argument), and the peak memory of reading a save of about 40 MB. The save's bytes are written as
-// the game writes them, into the buffer of the save before.
+// the game writes them, into the buffer of the save before. Then the real program started on a save of
+// about 42 MB and quitting at once: its wall and processor time and its peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "game/state/存档文本.h"
+#include "游戏进程.h"
 
 namespace {
 
@@ -166,5 +169,35 @@ void 读40MB存档_峰值内存(benchmark::State& state) {
     state.counters["file_MB"] = static_cast<double>(文件.size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(读40MB存档_峰值内存)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The program loading a save of about 42 MB (`--headless --seconds 0.001`): one start per repetition.
+void 载入42MB存档_整个进程(benchmark::State& state) {
+    const auto 目录 = std::filesystem::temp_directory_path() / "guaji-bench-big-save";
+    std::filesystem::remove_all(目录);
+    std::filesystem::create_directories(目录);
+    std::size_t 大小 = 0;
+    {
+        const std::string 文件 = 存档文本::编码存档(满存档(140000));  // the game's own key: the program reads it
+        std::ofstream(目录 / "Save.data", std::ios::binary) << 文件;
+        大小 = 文件.size();
+    }
+    // The program is spawned from this process, whose memory's high-water mark it starts with: the
+    // memory that made the file is given back and the mark reset first.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    for (auto _ : state) {
+        const auto r = 基准::运行游戏({"--headless", "--seconds", "0.001", "--data-dir", 目录.string()});
+        if (!r.成功) {
+            state.SkipWithError("the game did not load the save");
+            break;
+        }
+        state.SetIterationTime(r.秒);
+        state.counters["cpu_s"] = r.处理器秒;
+        state.counters["peak_MB"] = r.峰值内存MB;
+    }
+    state.counters["file_MB"] = static_cast<double>(大小) / (1024.0 * 1024.0);
+    std::filesystem::remove_all(目录);
+}
+BENCHMARK(载入42MB存档_整个进程)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,8 @@
 // lands about six hits. With floating numbers and the hurt animation, and again in low-cost mode.
 // Counters: live scene objects and floating numbers after the timed run and the heroes' damage per step
 // (from the damage tally). Then one step of the plain scene (the main hero alone) with 1,000 floating
-// numbers on screen.
+// numbers on screen. The low-cost step also as the headless game runs it when nobody watches the screen.
+// Last, the simulated day as the balancing run plays it, the whole program from start to exit.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/media/Resources.h"
 #include "engine/ui/NumberBatch.h"
 #include "game/idle/shoushang.h"
@@ -23,10 +25,12 @@
 #include "game/scenes/SampleScene.h"
 #include "game/scenes/美术资源.h"
 #include "game/state/全局数据.h"
+#include "游戏进程.h"
 
 namespace {
 
-void 战斗一步(benchmark::State& state, bool 低损耗, int 飘字数 = 0) {
+void 战斗一步(benchmark::State& state, bool 低损耗, int 飘字数 = 0, bool 有人看 = true) {
+    engine::Screen::setWatched(有人看);
     const std::string 目录 = (std::filesystem::temp_directory_path() / "guaji-bench-fight").string();
     std::filesystem::remove_all(目录);
     std::filesystem::create_directories(目录);
@@ -79,10 +83,12 @@ void 战斗一步(benchmark::State& state, bool 低损耗, int 飘字数 = 0) {
     }
     engine::Application::setPersistentDataPath("");
     std::filesystem::remove_all(目录);
+    engine::Screen::setWatched(true);
 }
 
 void BM_战斗_飘字(benchmark::State& state) { 战斗一步(state, false); }
 void BM_战斗_低损耗(benchmark::State& state) { 战斗一步(state, true); }
+void BM_战斗_低损耗_无人看(benchmark::State& state) { 战斗一步(state, true, 0, false); }
 void BM_战斗_千个飘字(benchmark::State& state) { 战斗一步(state, false, 1000); }
 
 // An hour of the headless game as the balancing run plays it (one hero, 8 taps a second): a twenty-fourth
@@ -111,4 +117,27 @@ void BM_模拟一小时(benchmark::State& state) {
 BENCHMARK(BM_模拟一小时)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_战斗_飘字)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_战斗_低损耗)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_战斗_低损耗_无人看)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_战斗_千个飘字)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// `--headless --seconds 86400 --autotap 8 --report 3600`, one hero, a new game each repetition.
+void BM_模拟一天_整个进程(benchmark::State& state) {
+    const auto 目录 = std::filesystem::temp_directory_path() / "guaji-bench-day";
+    for (auto _ : state) {
+        std::filesystem::remove_all(目录);
+        const auto r = 基准::运行游戏({"--headless", "--seconds", "86400", "--autotap", "8", "--report", "3600",
+                                       "--data-dir", 目录.string()});
+        if (!r.成功) {
+            state.SkipWithError("the simulated day did not end well");
+            break;
+        }
+        state.SetIterationTime(r.秒);
+        state.counters["cpu_s"] = r.处理器秒;
+    }
+    std::filesystem::remove_all(目录);
+}
+BENCHMARK(BM_模拟一天_整个进程)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -103,13 +103,15 @@ void juese0::刷新(const ::角色& 英雄) {
     using 数值格式::通用;
     using 数值格式::显示;
     已清空_ = false;
-    if (上阵) {
-        上阵->setText(英雄.是否上阵 ? "已上阵" : "未上阵");
-        上阵->setColor(英雄.是否上阵 ? 主题::色::已上阵 : 主题::色::未上阵);
+    if (标签值_.上阵.变了(英雄.是否上阵)) {
+        if (上阵) {
+            上阵->setText(英雄.是否上阵 ? "已上阵" : "未上阵");
+            上阵->setColor(英雄.是否上阵 ? 主题::色::已上阵 : 主题::色::未上阵);
+        }
+        if (engine::Image* 底 = 上下阵按钮 ? 上下阵按钮->gameObject().GetComponent<engine::Image>() : nullptr)
+            底->setColor(英雄.是否上阵 ? 主题::色::已上阵底 : 主题::色::未上阵底);
     }
-    if (engine::Image* 底 = 上下阵按钮 ? 上下阵按钮->gameObject().GetComponent<engine::Image>() : nullptr)
-        底->setColor(英雄.是否上阵 ? 主题::色::已上阵底 : 主题::色::未上阵底);
-    写(名称, 英雄.名字);
+    if (标签值_.名字.变了(英雄.名字)) 写(名称, 英雄.名字);
     // The numbers are formatted only when they changed (most steps change none of them).
     if (标签值_.等级.变了(英雄.等级)) 写(等级, "等级: " + 通用(英雄.等级));
     const double 攻击 = 数值格式::取整(英雄.攻击力) + 全局属性加成::攻击力;

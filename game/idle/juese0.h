@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "game/state/上次值.h"
@@ -60,6 +61,8 @@ private:
     void 攻击();
 
     struct 标签值 {
+        上次值<bool> 上阵;
+        上次值<std::string> 名字;
         上次值<int> 等级;
         上次值<double> 攻击力, 成长值, 攻击速度;
     } 标签值_;

@@ -430,12 +430,14 @@ std::string 格式化(double 数值, std::string_view 格式) {
 }
 
 double 取整(double 数值) {
-    if (!std::isfinite(数值)) return 数值;
-    const double 下 = std::floor(数值);
-    const double 差 = 数值 - 下;  // exact for doubles
-    if (差 < 0.5) return 下;
-    if (差 > 0.5) return 下 + 1;
-    return std::fmod(下, 2.0) == 0 ? 下 : 下 + 1;
+    // Below 2^52 adding 2^52 leaves no fraction, and the addition rounds to the nearest with halves to
+    // even: the rounding asked for, without a library call. From 2^52 on every double is whole.
+    constexpr double 二的五十二次方 = 4503599627370496.0;
+    const double a = std::fabs(数值);
+    if (!(a < 二的五十二次方)) return 数值;  // whole already, infinite or NaN
+    const double r = (a + 二的五十二次方) - 二的五十二次方;
+    if (r == 0) return 数值 == 0 ? 数值 : 0.0;  // -0.4 rounds to +0, -0 stays -0
+    return 数值 < 0 ? -r : r;
 }
 
 double 四舍五入(double 数值, int 保留小数位) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,25 @@ TEST(数值格式, 取整一半取偶) {
     const std::pair<double, double> 表[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-1.5, -2}, {-2.5, -2},
                                             {2.4, 2},  {2.6, 3}, {-0.4, 0}, {1e300, 1e300}, {4503599627370497.0, 4503599627370497.0}};
     for (const auto& [值, 结果] : 表) EXPECT_EQ(数值格式::取整(值), 结果) << 值;
+    // Bit for bit what the floor, the distance to it and a look at its parity give, signed zeros too.
+    const auto 参考 = [](double v) {
+        if (!std::isfinite(v)) return v;
+        const double 下 = std::floor(v), 差 = v - 下;
+        if (差 < 0.5) return 下;
+        if (差 > 0.5) return 下 + 1;
+        return std::fmod(下, 2.0) == 0 ? 下 : 下 + 1;
+    };
+    std::mt19937_64 随机(77);
+    std::vector<double> 值 = {0.0, -0.0, -0.5, 0.5, -1e-300, 4503599627370495.5, -4503599627370495.5,
+                              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 20000; ++i) {
+        值.push_back(std::ldexp(static_cast<double>(随机() % 4096) - 2048, -static_cast<int>(随机() % 12)));
+        值.push_back(std::pow(10.0, std::uniform_real_distribution<double>(-3, 17)(随机)) * (i % 2 ? 1 : -1));
+    }
+    for (double v : 值) {
+        const double 得 = 数值格式::取整(v), 要 = 参考(v);
+        ASSERT_EQ(std::memcmp(&得, &要, sizeof 得) == 0 || (std::isnan(得) && std::isnan(要)), true) << v;
+    }
 }
 
 TEST(数值格式, 四舍五入按放大后的双精度值取偶) {
