@@ -174,16 +174,9 @@ GameObject& 更换对话框(GameObject& 父面板, shengji& s, 面板& 结果) {
 
     // The skills: slot one is the talent, slots two and three draw for diamonds.
     小标题(内容, "技能标题", 1480, "技能");
-    // The talent cannot be changed: its row says so on a tap, and its button is dimmed for good (the row
-    // keeps its look; a tap on the button says so too).
-    auto& 一 = 技能栏(内容, "技能一栏", 1640, "天赋", &shengji::技能一名称, &shengji::技能一描述, s);
-    一.onClick.AddListener([&s] { s.更换技能一(); });
-    auto& 天赋标 = *一.gameObject().find("更换");
-    天赋标.GetComponent<engine::Image>()->raycastTarget = true;
-    auto& 天赋钮 = 天赋标.AddComponent<engine::Button>();
-    天赋钮.disabledTint = 色::禁用按钮;
-    天赋钮.onClick.AddListener([&s] { s.更换技能一(); });
-    控件::如实(天赋钮, [] { return false; });
+    技能栏(内容, "技能一栏", 1640, "天赋", &shengji::技能一名称, &shengji::技能一描述, s).onClick.AddListener([&s] {
+        s.更换技能一();
+    });
     auto& 二 = 技能栏(内容, "技能二栏", 1910, "更换", &shengji::技能二名称, &shengji::技能二描述, s);
     二.onClick.AddListener([&s] { s.更换技能二(); });
     技能栏(内容, "技能三栏", 2180, "更换", &shengji::技能三名称, &shengji::技能三描述, s).onClick.AddListener([&s] {

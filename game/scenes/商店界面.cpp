@@ -71,15 +71,11 @@ void 建奖励(GameObject& 内容, 广告& 面板, guanggao& 视频) {
         const 奖励& r = 奖励们[i];
         auto& b = 按钮(内容, r.名, r.位置, {300, 130}, r.文字, {.底色 = i == 0 ? 色::确定 : 色::按钮, .文字名 = "Text"});
         const int id = static_cast<int>(i) + 1;
-        // The diamond reward promises a video; the other four are granted by the panel's confirm, and are
-        // dimmed while there is no room for what they give (a tap then says why at once).
-        if (id == 1) {
+        // The diamond reward promises a video; the other four are granted by the panel's confirm.
+        if (id == 1)
             b.onClick.AddListener([&视频] { 视频.播放广告(1); });
-        } else {
+        else
             b.onClick.AddListener([&面板, id] { 面板.显示按钮(id); });
-            控件::如实(b, [id] { return 广告::有空位(id); }, false);
-            b.onRefused.AddListener([&面板, id] { 面板.说明不可领(id); });
-        }
         标签(内容, std::string(r.名) + "说明", {r.位置.x, r.位置.y - 95, 0}, {320, 50}, r.说明, 说明字);
         按钮数组.push_back(&b.gameObject());
     }

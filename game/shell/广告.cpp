@@ -52,33 +52,29 @@ bool 付钻石(double 价格) {
     return true;
 }
 
-bool 总有空位(const 基础&) { return true; }
-bool 英雄有空位(const 基础& 数据) { return 数据.角色.size() < static_cast<std::size_t>(yongbing::英雄上限); }
-bool 装备有空位(const 基础&) { return zhuangbei::装备总数() < zhuangbei::装备上限; }
-
 }  // namespace
 
 const std::array<广告::奖励, 5> 广告::奖励表{{
-    {"观看广告视频获得钻石", [](const 基础& 数据) { return 数据.钻石广告观看次数 < 钻石奖励上限; }, 上限提示, 总有空位,
+    {"观看广告视频获得钻石", [](const 基础& 数据) { return 数据.钻石广告观看次数 < 钻石奖励上限; }, 上限提示,
      [](基础& 数据) {
          数据.钻石 += 数据.钻石广告观看次数 + 1;
          数据.钻石广告观看次数 += 1;
      },
      [](const 基础&) { return true; }},
-    {"立即获得两小时挂机金币", [](const 基础&) { return true; }, nullptr, 总有空位,
+    {"立即获得两小时挂机金币", [](const 基础&) { return true; }, nullptr,
      [](基础& 数据) { 加两小时金币(数据, jiachenglei::Instance()); },
      [](const 基础& 数据) { return !数据.角色.empty(); }},
-    {"免费招募一名英雄", [](const 基础& 数据) { return 数据.英雄是否开放; }, "英雄功能暂未解锁！", 英雄有空位,
+    {"免费招募一名英雄", [](const 基础& 数据) { return 数据.英雄是否开放; }, "英雄功能暂未解锁！",
      [](基础&) {
          if (yongbing* 招募 = yongbing::Instance()) 招募->确定购买(yongbing::白嫖标签);
      },
      [](const 基础&) { return true; }},
-    {"免费开启一个钻石宝箱", [](const 基础& 数据) { return 数据.装备是否开放; }, "装备功能暂未解锁！", 装备有空位,
+    {"免费开启一个钻石宝箱", [](const 基础& 数据) { return 数据.装备是否开放; }, "装备功能暂未解锁！",
      [](基础&) {
          if (zhuangbei* 宝箱 = zhuangbei::Instance()) 宝箱->开启宝箱(3, zhuangbei::免费标签);
      },
      [](const 基础&) { return true; }},
-    {"双倍收益时间翻倍再加一小时", [](const 基础&) { return true; }, nullptr, 总有空位,
+    {"双倍收益时间翻倍再加一小时", [](const 基础&) { return true; }, nullptr,
      [](基础& 数据) { 数据.双倍时间 = 数据.双倍时间 * 2 + 3600; }, [](const 基础&) { return false; }},
 }};
 
@@ -86,14 +82,16 @@ const std::array<广告::购买, 6> 广告::购买表{{
     {&基础::离线奖励广告观看次数, true, [](const 基础&) { return true; }, 钻石不够提示,
      [](广告&, 基础& 数据) { 加两小时金币(数据, jiachenglei::Instance()); }, &广告::离线需要的钻石文本},
     {&基础::英雄广告观看次数, true,
-     英雄有空位, 英雄购买失败提示,
+     [](const 基础& 数据) { return 数据.角色.size() < static_cast<std::size_t>(yongbing::英雄上限); },
+     英雄购买失败提示,
      [](广告& 面板, 基础&) {
          打开期间(面板.英雄界面, [] {
              if (yongbing* 招募 = yongbing::Instance()) 招募->确定购买(yongbing::钻石标签);
          });
      },
      &广告::英雄需要的钻石文本},
-    {&基础::装备广告观看次数, true, 装备有空位, 装备购买失败提示,
+    {&基础::装备广告观看次数, true, [](const 基础&) { return zhuangbei::装备总数() < zhuangbei::装备上限; },
+     装备购买失败提示,
      [](广告& 面板, 基础&) {
          打开期间(面板.装备界面, [] {
              if (zhuangbei* 宝箱 = zhuangbei::Instance()) 宝箱->开启宝箱(3, zhuangbei::钻石标签);
@@ -211,21 +209,6 @@ void 广告::观看广告() {
     }
     项->授予(数据);
     if (项->冷却(数据)) 广告冷却时间 = 冷却秒数;
-}
-
-bool 广告::有空位(int id) {
-    const 奖励* 项 = 奖励项(id);
-    return !项 || 项->有空位(全局数据::数据);
-}
-
-void 广告::说明不可领(int id) {
-    基础& 数据 = 全局数据::数据;
-    const 奖励* 项 = 奖励项(id);
-    if (!项 || 广告冷却时间 > 0 || 项->有空位(数据)) return;
-    if (!项->可领(数据))
-        TXTwenben::提示(项->不可领提示, 1);
-    else
-        项->授予(数据);  // refuses for want of room, with its own prompt
 }
 
 bool 广告::能钻石购买(int id) {

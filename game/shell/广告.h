@@ -31,7 +31,6 @@ public:
         const char* 名称;                  ///< what it gives, as its button and the panel say it
         bool (*可领)(const 基础&);         ///< whether it can be had now (shows nothing)
         const char* 不可领提示;            ///< the prompt when it cannot (nullptr: it always can)
-        bool (*有空位)(const 基础&);       ///< room for what it gives (else the grant refuses with its own prompt)
         void (*授予)(基础&);
         bool (*冷却)(const 基础&);         ///< whether the shared cooldown starts after the grant
     };
@@ -93,11 +92,6 @@ public:
     void 确定观看();
     /// Grants reward 广告ID (its row of 奖励表) when it can be had.
     void 观看广告();
-    /// Whether there is room for what reward `id` gives (a hero, an item); its button is dimmed without.
-    static bool 有空位(int id);
-    /// A tap on reward `id`'s button while there is no room: outside the cooldown, shows the prompt its
-    /// grant refuses with, and neither grants nor starts the cooldown.
-    void 说明不可领(int id);
     /// Diamond purchase `id` (1 gold pack, 2 hero, 3 chest, 4 potential pill, 5 wind pills, 6 essence):
     /// the condition and the price are checked before anything is taken.
     void 钻石购买(int id);

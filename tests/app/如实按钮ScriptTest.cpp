@@ -1,7 +1,7 @@
 // Honest buttons, end to end: on a save with a full roster and a full bag, a script walks every button
 // whose tap would be refused. Each one prints `noninteractable` (drawn dimmed), a tap on it still puts the
 // refusal's message on the prompt line, and once the refusal is lifted (a hero sold, an item sold) the
-// shop's rows, its free rewards and the recruit button take taps again at once.
+// shop's rows and the recruit button take taps again at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,7 +58,6 @@ TEST(如实按钮脚本, 会被拒绝的按钮变暗且点击仍说明原因) {
     const std::vector<拒绝> 表 = {
         {"the tier past the unlocked ones", {角色页 + "英雄列表/内容/1"}, 升级 + "右边", "尚未解锁！炼妖处可解锁新的升级方式。"},
         {"a speed upgrade at 0/10 experience", {}, 升级 + "攻击速度升级按钮", "攻速经验不足，升级失败！"},
-        {"the talent skill's button", {}, 升级 + "技能一栏/更换", "天赋技能不支持更换！"},
         {"recruiting at 20/20 heroes", {角色页 + "升级/关闭", "Canvas/底部按钮/英雄按钮"}, "Canvas/英雄界面/英雄界面1/招募卡/招募按钮",
          "英雄数量已达上限，请出售或合成多余的英雄！"},
         {"selling the equipped item", {"Canvas/底部按钮/装备按钮", 装备页 + "页签/装备", 装备页 + "装备列表/列表/内容/0"},
@@ -68,8 +67,6 @@ TEST(如实按钮脚本, 会被拒绝的按钮变暗且点击仍说明原因) {
         {"the shop's hero with a full roster", {"Canvas/底部按钮/商店按钮"}, 商店页 + "购买2/购买按钮",
          "钻石不够,或英雄数量已达上限！购买失败！"},
         {"the shop's diamond chest with a full bag", {}, 商店页 + "购买3/购买按钮", "钻石不够或装备栏不足！购买失败！"},
-        {"the free hero with a full roster", {}, 商店页 + "奖励3", "英雄数量已达上限，请出售或合成多余的英雄！"},
-        {"the free chest with a full bag", {}, 商店页 + "奖励4", "装备已到上限，请先出售多余的装备。"},
     };
     TempDir dir;
     writeFile(dir.file("Save.data"), 存档文本::编码存档(满员满包()));
@@ -82,8 +79,8 @@ TEST(如实按钮脚本, 会被拒绝的按钮变暗且点击仍说明原因) {
     s += "click Canvas/底部按钮/角色按钮\nclick " + 角色页 + "英雄列表/内容/19/出售按钮\nclick Canvas/出售英雄/出售界面/确定出售\n"
          "click Canvas/底部按钮/装备按钮\nclick " + 装备页 + "页签/装备\nclick " + 装备页 + "装备列表/列表/内容/19\n"
          "click " + 装备页 + "zhuangbeishuxingxianshi/面板/出售\n"
-         "print " + 商店页 + "购买2/购买按钮\nprint " + 商店页 + "购买3/购买按钮\nprint " + 商店页 + "奖励3\nprint " + 商店页 + "奖励4\n"
-         "print Canvas/英雄界面/英雄界面1/招募卡/招募按钮\nprint " + 装备页 + "宝箱界面/木质宝箱\nprint " + 升级 + "技能一栏\nquit\n";
+         "print " + 商店页 + "购买2/购买按钮\nprint " + 商店页 + "购买3/购买按钮\n"
+         "print Canvas/英雄界面/英雄界面1/招募卡/招募按钮\nprint " + 装备页 + "宝箱界面/木质宝箱\nquit\n";
     writeFile(dir.file("s.txt"), s);
     auto run = test_support::runGame(dir, {"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -97,9 +94,8 @@ TEST(如实按钮脚本, 会被拒绝的按钮变暗且点击仍说明原因) {
         EXPECT_NE(lines.front().find("\tnoninteractable"), std::string::npos) << lines.front();
         EXPECT_EQ(提示[i], 表[i].提示);
     }
-    // ... and the talent's row around its dimmed button keeps its look.
-    for (const std::string& p : {商店页 + "购买2/购买按钮", 商店页 + "购买3/购买按钮", 商店页 + "奖励3", 商店页 + "奖励4",
-                                 std::string("Canvas/英雄界面/英雄界面1/招募卡/招募按钮"), 装备页 + "宝箱界面/木质宝箱", 升级 + "技能一栏"}) {
+    for (const std::string& p : {商店页 + "购买2/购买按钮", 商店页 + "购买3/购买按钮", std::string("Canvas/英雄界面/英雄界面1/招募卡/招募按钮"),
+                                 装备页 + "宝箱界面/木质宝箱"}) {
         const auto lines = printedLines(run.out, p);
         ASSERT_FALSE(lines.empty()) << p;
         EXPECT_EQ(lines.back().find("noninteractable"), std::string::npos) << "back once the cap is lifted: " << lines.back();

@@ -159,8 +159,7 @@ TEST_F(广告Test, 两小时金币公式) {
 }
 
 // What each reward gives and whether it starts the shared cooldown: locked hero and equipment rewards
-// say so and start none; unlocked ones start it. Without room for a hero or an item the button is dimmed
-// and its tap only says so.
+// say so and start none; unlocked ones start it even when the recruitment or the chest refuses.
 TEST_F(广告Test, 各奖励与冷却规则) {
     struct Case {
         int id;
@@ -177,14 +176,14 @@ TEST_F(广告Test, 各奖励与冷却规则) {
         {3, "hero free", [](基础& d) { d.英雄是否开放 = true; d.兽肉 = 0; d.招募等级 = 3; },
          [](基础& d) { EXPECT_EQ(d.角色.size(), 1u); EXPECT_EQ(d.兽肉, 0); }, true, "购买成功！"},
         {3, "hero cap", [](基础& d) { d.英雄是否开放 = true; d.角色.assign(20, 英雄("凑数", 1, 5, false)); },
-         [](基础& d) { EXPECT_EQ(d.角色.size(), 20u); }, false, "英雄数量已达上限，请出售或合成多余的英雄！"},
+         [](基础& d) { EXPECT_EQ(d.角色.size(), 20u); }, true, "英雄数量已达上限，请出售或合成多余的英雄！"},
         {4, "chest locked", [](基础&) {}, [](基础&) { EXPECT_EQ(zhuangbei::装备总数(), 0); }, false, "装备功能暂未解锁！"},
         {4, "chest free", [](基础& d) { d.装备是否开放 = true; d.魂晶 = 0; d.宝箱等级 = 2; d.通关最大关卡数 = 9; },
          [](基础& d) { ASSERT_EQ(zhuangbei::装备总数(), 1); EXPECT_EQ(d.魂晶, 0);
              for (auto* l : {&d.武器, &d.衣服, &d.裤子, &d.鞋子, &d.手套}) if (!l->empty()) { EXPECT_EQ(l->front().装备等级, 2); } },
          true, ""},
         {4, "chest bag full", [this](基础& d) { d.装备是否开放 = true; 填背包(20); },
-         [](基础&) { EXPECT_EQ(zhuangbei::装备总数(), 20); }, false, "装备已到上限，请先出售多余的装备。"},
+         [](基础&) { EXPECT_EQ(zhuangbei::装备总数(), 20); }, true, "装备已到上限，请先出售多余的装备。"},
         {5, "double time", [](基础& d) { d.双倍时间 = 1800; }, [](基础& d) { EXPECT_NEAR(d.双倍时间, 7200, 0.3); }, false, ""},  // the store counts it down meanwhile
     };
     for (const Case& c : 表) {
@@ -194,17 +193,6 @@ TEST_F(广告Test, 各奖励与冷却规则) {
         TXTwenben::Instance()->文本->gameObject().SetActive(false);
         c.准备(数据());
         engine.frames(1);
-        const std::string 按钮 = 商店页 + "奖励" + std::to_string(c.id);
-        EXPECT_EQ(能点(按钮), 广告::有空位(c.id));
-        if (!能点(按钮)) {
-            // No room: the dimmed button says why at once, opens no panel, grants nothing, starts no cooldown.
-            选奖励(c.id);
-            EXPECT_FALSE(面板开着());
-            c.检查(数据());
-            EXPECT_EQ(面板().广告冷却时间, 0);
-            EXPECT_EQ(提示行(), c.提示);
-            continue;
-        }
         选奖励(c.id);
         EXPECT_TRUE(面板开着());
         EXPECT_EQ(面板().广告ID, c.id);
