@@ -6,9 +6,11 @@
 // our own (快读); what it does not take, nlohmann's SAX parser reads again into the same listener.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -347,6 +349,7 @@ private:
 /// (源::补 appends the next one to the window and gives false at the end), and the window keeps only
 /// the token being read.
 struct 无源 {
+    static constexpr bool 只有UTF8 = false;  ///< the text may hold bytes that are not UTF-8
     bool 补(std::string&) { return false; }
 };
 
@@ -461,8 +464,11 @@ private:
         return true;
     }
 
-    /// Skips white space; p_ == e_ afterwards only at the end of the text.
+    /// Skips white space; p_ == e_ afterwards only at the end of the text. The game writes none, so
+    /// the first byte nearly always settles it.
     void 空白() {
+        if (p_ != e_ && static_cast<unsigned char>(*p_) > ' ') [[likely]]
+            return;
         while (true) {
             if (p_ == e_) {
                 留_ = p_;
@@ -508,12 +514,36 @@ private:
         return false;
     }
 
+    /// Steps over the bytes at p_ that stand in a string as they are, eight at a time while eight are in
+    /// the window: everything but '"', '\\', control characters and, unless the source gives only
+    /// well-formed UTF-8, bytes of 0x80 and above (those are checked a character at a time).
+    void 平常字节() {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t 一 = 0x0101010101010101ull, 高 = 0x8080808080808080ull;
+            while (e_ - p_ >= 8) {
+                std::uint64_t w;
+                std::memcpy(&w, p_, 8);
+                const std::uint64_t 引号 = w ^ (一 * '"'), 斜杠 = w ^ (一 * '\\');
+                // A byte is flagged when it is zero (or, for the control test, below 0x20); a flag can
+                // be wrong only above the first true one, which is all that is used.
+                std::uint64_t 特 = ((引号 - 一) & ~引号) | ((斜杠 - 一) & ~斜杠) | ((w - 一 * 0x20) & ~w);
+                特 = 源::只有UTF8 ? 特 & 高 : (特 | w) & 高;
+                if (特) {
+                    p_ += std::countr_zero(特) / 8;
+                    return;
+                }
+                p_ += 8;
+            }
+        }
+    }
+
     /// A string at p_ (its opening quote): `v` views the text itself when it has no escape, otherwise
     /// the decoded copy in 缓冲_.
     bool 串(std::string_view& v) {
         留_ = ++p_;
         bool 有转义 = false;
         while (true) {
+            if (!有转义) 平常字节();
             if (!有()) return false;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') break;
@@ -540,7 +570,7 @@ private:
                 continue;
             }
             const std::size_t 字 = static_cast<std::size_t>(p_ - 留_);
-            if (c < 0x80)
+            if (c < 0x80 || 源::只有UTF8)
                 ++p_;
             else if (!多字节())
                 return false;
@@ -611,6 +641,9 @@ private:
 /// The save file's bytes unscrambled a piece (about 块 bytes, cut before a character's first byte) at
 /// a time.
 struct 解扰源 {
+    /// 原处加密 refuses bytes that are not UTF-8 and a piece ends before a character's first byte, so
+    /// the window holds whole, well-formed characters only.
+    static constexpr bool 只有UTF8 = true;
     std::string_view 剩;
     const 秘钥& 键;
     std::size_t 块;

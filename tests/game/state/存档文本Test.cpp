@@ -331,7 +331,8 @@ TEST(存档文本, 分块解扰读出同样的记录) {
     r.BOSS图像 = std::string(3000, 'x') + "中文" + std::string(70000, 'y');
     for (int i = 0; i < 300; ++i) {
         ::角色 h;
-        h.名字 = std::string(i % 9, 'a') + "英雄" + std::to_string(i) + "号";
+        // Escaped quotes, backslashes and tabs at every offset of an eight-byte word.
+        h.名字 = std::string(i % 9, 'a') + "英雄" + std::to_string(i) + (i % 4 ? "号" : "\"号\\\t");
         h.攻击力 = 1234.5678 * i;
         h.是否上阵 = i % 3 == 0;
         r.角色.push_back(h);
