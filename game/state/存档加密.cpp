@@ -3,7 +3,13 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Utf8.h"
 #include "game/state/存档文本.h"
@@ -126,6 +132,95 @@ bool 原处加密(char* 文本, std::size_t 长, const 秘钥& k, std::size_t& �
         p += 4;
     }
     return true;
+}
+
+namespace {
+
+// The whole-text scramble works on blocks of eight bytes. What each byte of a block is XORed with
+// follows from which bytes of it and of the two after it are continuation bytes (10xxxxxx), and from
+// the key's position at the block's start: a byte closing its character (the next byte starts a new
+// one) takes the low seven bits of its unit's key unit when it is ASCII, the low six when it is a
+// continuation byte; the byte before a character's last takes the seventh bit; a three-byte
+// character's first byte stays. Every block's eight mask bytes, for the seven positions and the 1,024
+// patterns of ten continuation bits, for the key of the last text scrambled on this thread.
+constexpr std::size_t 模样数 = 1024;
+
+const std::uint64_t* 整段掩码表(const 秘钥& k) {
+    static thread_local std::optional<秘钥> 表的键;
+    static thread_local std::vector<std::uint64_t> 表;
+    if (表的键 == k) return 表.data();
+    表.resize(7 * 模样数);
+    for (std::size_t 位 = 0; 位 < 7; ++位)
+        for (std::uint32_t m = 0; m < 模样数; ++m) {
+            unsigned char 字节[8];
+            std::size_t u = 位 + 6;  // bytes before the block's first lead byte belong to the unit before
+            for (int j = 0; j < 8; ++j) {
+                const bool 续 = (m >> j & 1) != 0;
+                if (!续) ++u;
+                const unsigned c = k[u % 7];
+                if (!(m >> (j + 1) & 1)) {
+                    字节[j] = static_cast<unsigned char>(续 ? c & 0x3F : c);
+                } else if (!(m >> (j + 2) & 1)) {
+                    字节[j] = static_cast<unsigned char>(c >> 6);
+                } else {
+                    字节[j] = 0;
+                }
+            }
+            std::memcpy(&表[位 * 模样数 + m], 字节, 8);
+        }
+    表的键 = k;
+    return 表.data();
+}
+
+// Bit j set when byte j of the sixteen at p is a continuation byte.
+std::uint32_t 续字节位(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(0xC0)))));
+#else
+    std::uint32_t m = 0;
+    for (int j = 0; j < 16; ++j) m |= static_cast<std::uint32_t>((p[j] & 0xC0) == 0x80) << j;
+    return m;
+#endif
+}
+
+// The number of bytes of a block that start a character (eight less its continuation bytes).
+constexpr auto 首字节数 = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (std::size_t m = 0; m < t.size(); ++m) t[m] = static_cast<std::uint8_t>(8 - std::popcount(m));
+    return t;
+}();
+// n mod 7 for the positions a block of sixteen can reach.
+constexpr auto 模七 = [] {
+    std::array<std::uint8_t, 32> t{};
+    for (std::size_t n = 0; n < t.size(); ++n) t[n] = static_cast<std::uint8_t>(n % 7);
+    return t;
+}();
+
+}  // namespace
+
+void 整段加密(char* 文本, std::size_t 长, const 秘钥& k) {
+    auto* const p = reinterpret_cast<unsigned char*>(文本);
+    std::memset(p + 长, 0, 整段加密余量);  // past the end: ASCII, so the last character closes
+    const std::uint64_t* const 表 = 整段掩码表(k);
+    std::size_t 位 = 0;  // the key's position at the block's start
+    std::uint32_t 本块 = 续字节位(p);
+    for (std::size_t i = 0; i < 长; i += 16) {
+        const std::uint32_t 下块 = 续字节位(p + i + 16);
+        const std::uint32_t m = 本块 | 下块 << 16;
+        const std::size_t 前数 = 首字节数[m & 0xFF], 后数 = 首字节数[m >> 8 & 0xFF];
+        const std::uint64_t 前 = 表[位 * 模样数 + (m & (模样数 - 1))];
+        const std::uint64_t 后 = 表[模七[位 + 前数] * 模样数 + (m >> 8 & (模样数 - 1))];
+        位 = 模七[位 + 前数 + 后数];
+        std::uint64_t a, b;
+        std::memcpy(&a, p + i, 8);
+        std::memcpy(&b, p + i + 8, 8);
+        a ^= 前;
+        b ^= 后;
+        std::memcpy(p + i, &a, 8);
+        std::memcpy(p + i + 8, &b, 8);
+        本块 = 下块;
+    }
 }
 
 }  // namespace 存档文本

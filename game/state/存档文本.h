@@ -62,6 +62,11 @@ std::optional<std::string> 加密(std::string_view 文本, const 秘钥& 键);
 /// its length): 位 is the key's position at the piece's start and is left at its end, for the next
 /// piece. False at the first bytes that are not UTF-8 (the piece is then partly rewritten).
 bool 原处加密(char* 文本, std::size_t 长, const 秘钥& 键, std::size_t& 位);
+/// Step 3 in place on a whole text known to be valid UTF-8 with no character outside the basic plane
+/// (what the save writer writes), for a key of units below 0x80, from the key's first unit. The
+/// 整段加密余量 bytes after the text must be writable: they are overwritten.
+void 整段加密(char* 文本, std::size_t 长, const 秘钥& 键);
+inline constexpr std::size_t 整段加密余量 = 32;
 /// A save file read in one pass, unscrambled a piece at a time into the reader, so the whole plain text
 /// is never held: the record when the file is a good save, nullopt for anything else (and for a key
 /// with high units), which 解码存档 then reads the long way for its reason. 块: the piece's size.

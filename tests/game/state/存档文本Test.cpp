@@ -4,9 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -244,6 +247,29 @@ TEST(存档文本, 扰码逐个UTF16单元异或) {
     std::u16string 单元 = u"主角😀·剑x\u00e9";
     EXPECT_EQ(加密(std::u16string_view(加密(std::u16string_view(单元), u"ABCDEFG")), u"ABCDEFG"), 单元);
     EXPECT_FALSE(加密(std::string_view("a\xff"), 测试键));
+}
+
+TEST(存档文本, 整段扰码与逐个UTF16单元异或相同) {
+    // Random texts of ASCII, two- and three-byte characters (the three-byte leads E0 and ED with their
+    // narrow second bytes, the two-byte ones up to U+07FF), every length up to a few blocks, at every
+    // alignment, for keys with their seventh bit set and clear.
+    std::mt19937 随机(20261224);
+    const char32_t 字符[] = {U'{', U'"', U'0', U'~', 0x80, 0x7FF, 0xE9, 0x800, 0xFFF, 0x4E3B, 0xD7FF, 0xE000, 0xFFFD, 0xFFFF};
+    for (const 秘钥& k : {测试键, 默认秘钥(), *解析秘钥("\x01\x7F~ a0Z")})
+        for (int 次 = 0; 次 < 400; ++次) {
+            std::string 文本;
+            const std::size_t 个数 = 随机() % 60;
+            for (std::size_t i = 0; i < 个数; ++i) engine::utf8::append(文本, 字符[随机() % std::size(字符)]);
+            const std::size_t 偏 = 随机() % 16;
+            std::string 缓冲(偏 + 文本.size() + 整段加密余量, '\xAA');
+            std::copy(文本.begin(), 文本.end(), 缓冲.begin() + static_cast<std::ptrdiff_t>(偏));
+            整段加密(缓冲.data() + 偏, 文本.size(), k);
+            const std::u16string 单元 = engine::utf8::toUtf16(文本);
+            ASSERT_EQ(缓冲.substr(偏, 文本.size()),
+                      engine::utf8::toUtf8(加密(std::u16string_view(单元), std::u16string_view(k.data(), k.size()))).value())
+                << 文本;
+            ASSERT_EQ(缓冲.substr(0, 偏), std::string(偏, '\xAA'));
+        }
 }
 
 TEST(存档文本, 边写边扰与写完再扰逐字节相同) {
