@@ -2,7 +2,8 @@
 
 namespace engine {
 
-BackgroundWriter::BackgroundWriter(SaveSlot& slot) : slot_(slot), thread_([this] { run(); }) {}
+BackgroundWriter::BackgroundWriter(SaveSlot& slot, std::chrono::milliseconds gap)
+    : slot_(slot), gap_(gap), thread_([this] { run(); }) {}
 
 BackgroundWriter::~BackgroundWriter() { stop(); }
 
@@ -12,7 +13,7 @@ std::uint64_t BackgroundWriter::submit(std::string bytes) {
     if (pending_) spare_ = std::move(*pending_);
     pending_ = std::move(bytes);
     pendingGeneration_ = ++submitted_;
-    changed_.notify_all();
+    if (!keepingGap_) changed_.notify_all();  // a writer keeping the gap takes the newest when it ends
     return pendingGeneration_;
 }
 
@@ -24,6 +25,14 @@ BackgroundWriter::Status BackgroundWriter::writeNow(std::string bytes) {
     writing_ = true;
     lock.unlock();
     return write(generation, bytes);
+}
+
+void BackgroundWriter::post(std::function<void()> job) {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    jobs_.push_back(std::move(job));
+    ++jobsPosted_;
+    changed_.notify_all();
 }
 
 std::string BackgroundWriter::reuse() {
@@ -43,7 +52,11 @@ std::optional<BackgroundWriter::Status> BackgroundWriter::poll() {
 BackgroundWriter::Status BackgroundWriter::flush() {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = submitted_;
-    changed_.wait(lock, [&] { return done_ >= target; });
+    const std::uint64_t jobs = jobsPosted_;
+    ++flushing_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return done_ >= target && jobsDone_ >= jobs; });
+    --flushing_;
     return last_;
 }
 
@@ -59,8 +72,27 @@ void BackgroundWriter::stop() {
 void BackgroundWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return (pending_ && !writing_) || (stopping_ && !pending_); });
-        if (!pending_) return;  // stopping, nothing left to write
+        changed_.wait(lock, [this] { return !jobs_.empty() || (pending_ && !writing_) || (stopping_ && !pending_); });
+        if (!jobs_.empty()) {
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+            ++jobsDone_;
+            changed_.notify_all();
+            continue;
+        }
+        if (!pending_) return;  // stopping, nothing left to do
+        if (gap_.count() > 0 && !stopping_ && flushing_ == 0) {
+            const auto due = lastWritten_ + gap_;
+            if (std::chrono::steady_clock::now() < due) {
+                keepingGap_ = true;
+                changed_.wait_until(lock, due);  // a job, a flush or the stop may come first
+                keepingGap_ = false;
+                continue;
+            }
+        }
         std::string bytes = std::move(*pending_);
         pending_.reset();
         const std::uint64_t generation = pendingGeneration_;
@@ -68,6 +100,7 @@ void BackgroundWriter::run() {
         lock.unlock();
         write(generation, bytes);
         lock.lock();
+        lastWritten_ = std::chrono::steady_clock::now();
         spare_ = std::move(bytes);
     }
 }

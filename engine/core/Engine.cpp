@@ -96,11 +96,13 @@ void Engine::post(std::function<void()> task) {
     {
         std::lock_guard lock(tasksMutex_);
         (foreign ? foreignTasks_ : tasks_).push_back(std::move(task));
+        tasksPending_.store(true, std::memory_order_release);
     }
     if (foreign) tasksPosted_.notify_all();
 }
 
 void Engine::drainTasks() {
+    if (!tasksPending_.exchange(false, std::memory_order_acquire)) return;  // most frames: nothing posted
     std::vector<std::function<void()>> foreign, own;
     {
         std::lock_guard lock(tasksMutex_);

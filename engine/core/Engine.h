@@ -4,6 +4,7 @@
 // never sleep; the window runs it in real time with `run`.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -97,6 +98,7 @@ private:
     std::condition_variable tasksPosted_;
     std::vector<std::function<void()>> tasks_;         ///< posted on the main thread
     std::vector<std::function<void()>> foreignTasks_;  ///< posted by other threads
+    std::atomic<bool> tasksPending_{false};            ///< something was posted since the last drain
     std::thread::id mainThread_ = std::this_thread::get_id();
     int holds_ = 0;
     bool quitDone_ = false;

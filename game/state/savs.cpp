@@ -51,7 +51,10 @@ void savs::Awake() {
         engine::Debug::Log("新建存档");
     }
     if (!只读) {
-        写入器_ = std::make_unique<engine::BackgroundWriter>(*存档槽_);
+        // A run that is not real time writes its snapshots at most every 快进写入间隔 of real time.
+        engine::Engine* 引擎 = engine::Engine::current();
+        写入器_ = std::make_unique<engine::BackgroundWriter>(
+            *存档槽_, 引擎 && !引擎->backend().realTime() ? 快进写入间隔 : std::chrono::milliseconds{0});
         备份_ = std::make_unique<存档备份>(*fs_, 数据目录_, 秘钥);
         // Only one game plays on the folder (the lock), so a temporary file here is a killed write's.
         const int 清除 = 存档备份::清除临时文件(*fs_, 备份_->目录()) + 存档备份::清除临时文件(*fs_, 数据目录_ + "/导出");
@@ -126,10 +129,25 @@ void savs::加() { 封顶::加(全局数据::数据.钻石, 1); }
 /// The bytes are written into the memory of a snapshot the writer is done with (the last save's).
 void savs::写入() {
     if (!写入器_) return;
+    写入器_->poll();  // results are logged by the slot; this only drains the mailbox
     std::string 文件 = 写入器_->reuse();
     存档文本::编码存档(全局数据::数据, 文件, 秘钥);
-    备份_->写每日(文件, engine::Application::nowUnixMillis());
+    // The first save of each day is also the day's copy (written by the writer's thread, before this
+    // save); a copy that could not be written is tried again with the next save.
+    const std::int64_t 毫秒 = engine::Application::nowUnixMillis();
+    if (每日失败_.exchange(false)) 每日已交_.clear();
+    if (std::string 今天 = 存档备份::日子(毫秒); 今天 != 每日已交_) {
+        每日已交_ = std::move(今天);
+        写入器_->post([this, 文件, 毫秒] {
+            if (!备份_->写每日(文件, 毫秒)) 每日失败_ = true;
+        });
+    }
     写入器_->submit(std::move(文件));
+}
+
+存档备份* savs::备份() {
+    if (写入器_) 写入器_->flush();  // the copies handed to the writer are on disk
+    return 备份_.get();
 }
 
 std::string savs::当前存档() const { return 存档文本::编码存档(全局数据::数据, 秘钥); }
@@ -146,7 +164,7 @@ bool savs::换存档(const std::string& 文件, const std::string& 成功提示,
         错误 = "存档只能查看, 不能更换";
         return false;
     }
-    if (!备份_->写滚动(当前存档(), engine::Application::nowUnixMillis())) {
+    if (!备份()->写滚动(当前存档(), engine::Application::nowUnixMillis())) {
         错误 = "当前存档无法保留为备份, 没有更换";
         return false;
     }
@@ -178,10 +196,10 @@ std::string savs::导出(std::string& 错误) {
 }
 
 void savs::FixedUpdate() {
-    if (写入器_) 写入器_->poll();  // results are logged by the slot; this only drains the mailbox
     备份计时 += 0.02;
     if (备份_ && 备份计时 >= 存档备份::间隔秒) {
-        备份_->写滚动(当前存档(), engine::Application::nowUnixMillis());  // a failure is logged once, play goes on
+        // Written by the writer's thread: a failure is logged once, play goes on.
+        写入器_->post([this, 文件 = 当前存档(), 毫秒 = engine::Application::nowUnixMillis()] { 备份_->写滚动(文件, 毫秒); });
         备份计时 = 0;
     }
     if (存档速度 >= 1.0) {

@@ -10,10 +10,13 @@
 // is kept aside as Save.data.broken-<date>-<time>, never overwritten, and the player is told. A record
 // without any hero (an edited save) gets the main hero a new game starts with, and the player is told.
 // Backups (存档备份): the first write of each day keeps a day copy, every 10 minutes of game time a rolling
-// copy; a restore or an import (换存档) keeps the current game as a backup first.
+// copy (made here, written by the background writer's thread); a restore or an import (换存档) keeps the
+// current game as a backup first.
 // Its screen is built by game/scenes/SampleScene.cpp (`SampleScene::构建`).
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,8 +63,8 @@ public:
     /// Waits until every write handed to the background writer is on disk (tests, tools).
     void 等待写入();
 
-    /// The save's backups (nullptr for a read-only store).
-    存档备份* 备份() { return 备份_.get(); }
+    /// The save's backups (nullptr for a read-only store), once every copy handed to the writer is written.
+    存档备份* 备份();
     /// The current game as a save file's bytes.
     std::string 当前存档() const;
     /// Plays the game in `文件` (a save file's bytes) from now on: the current game is first kept as a
@@ -76,6 +79,9 @@ public:
     std::string 导出文本() const;
     /// Game time since the last rolling backup.
     double 备份计时 = 0;
+    /// A run that is not real time (headless, as fast as it goes) puts a snapshot on disk at most this
+    /// often in real time; the ones in between are replaced by newer ones, as on a slow disk.
+    static constexpr std::chrono::milliseconds 快进写入间隔{100};
 
     /// The lock file in the data folder that keeps a second copy of the game off it (app/main.cpp).
     static constexpr const char* 锁文件名 = "guaji.lock";
@@ -98,6 +104,8 @@ private:
     std::unique_ptr<存档备份> 备份_;
     std::string 数据目录_;
     std::string 待提示_;  ///< a message for the player, shown once the prompt line is awake
+    std::string 每日已交_;  ///< the day ("YYYYMMDD") whose copy is handed to the writer
+    std::atomic<bool> 每日失败_{false};  ///< the writer could not write that copy
     static inline std::string 换后提示_;  ///< 换存档's message, for the store of the scene that starts again
 
 public:

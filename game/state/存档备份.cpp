@@ -22,7 +22,7 @@ std::string 两位(int n) {
     return t;
 }
 
-std::string 日子(const 日期时间& t) { return std::to_string(t.年()) + 两位(t.月()) + 两位(t.日()); }
+std::string 日子文本(const 日期时间& t) { return std::to_string(t.年()) + 两位(t.月()) + 两位(t.日()); }
 
 /// "20270102-093005" → "2027-01-02 09:30:05"; "20270102" → "2027-01-02".
 std::string 可读时间(std::string_view 戳) {
@@ -75,7 +75,7 @@ void 存档备份::清理(std::string_view 前缀, std::size_t 保留) {
 
 bool 存档备份::写滚动(std::string_view 文件, std::int64_t Unix毫秒) {
     const 日期时间 t = 日期时间::本地(Unix毫秒);
-    const std::string 戳 = 日子(t) + "-" + 两位(t.时()) + 两位(t.分()) + 两位(t.秒());
+    const std::string 戳 = 日子文本(t) + "-" + 两位(t.时()) + 两位(t.分()) + 两位(t.秒());
     // Copies within one second (a fast run, a restore right after a copy) number on.
     const auto 已有 = 名字们(std::string(滚动前缀) + 戳);
     int 号 = 0;
@@ -88,14 +88,16 @@ bool 存档备份::写滚动(std::string_view 文件, std::int64_t Unix毫秒) {
     return true;
 }
 
-void 存档备份::写每日(std::string_view 文件, std::int64_t Unix毫秒) {
-    const std::string 今天 = 日子(日期时间::本地(Unix毫秒));
-    if (今天 == 已有每日_) return;
+std::string 存档备份::日子(std::int64_t Unix毫秒) { return 日子文本(日期时间::本地(Unix毫秒)); }
+
+bool 存档备份::写每日(std::string_view 文件, std::int64_t Unix毫秒) {
+    const std::string 今天 = 日子(Unix毫秒);
+    if (今天 == 已有每日_) return true;
     const std::string 名字 = std::string(每日前缀) + 今天 + std::string(后缀);
-    if (fs_.exists(目录_ + "/" + 名字) || 写(名字, 文件)) {
-        已有每日_ = 今天;
-        清理(每日前缀, 保留天数);
-    }
+    if (!fs_.exists(目录_ + "/" + 名字) && !写(名字, 文件)) return false;
+    已有每日_ = 今天;
+    清理(每日前缀, 保留天数);
+    return true;
 }
 
 std::vector<存档备份::条目> 存档备份::列表() const {

@@ -3,7 +3,7 @@
 // day (the newest 7 days kept, "每日-YYYYMMDD.data"), and the game a restore or an import replaces (one
 // of the rolling copies). Each copy is a whole save file written through an atomic replace, so a crash
 // leaves the old copy or the new one. A failing write is logged once until one works again and never
-// stops the game. The list reads every copy through the game's save reader; one that does not read is
+// stops the game. Not thread-safe: the save store uses it from its writer's thread. The list reads every copy through the game's save reader; one that does not read is
 // listed as unreadable.
 // The save store (savs) writes them; the restore panel (恢复备份) lists and loads them.
 #pragma once
@@ -41,8 +41,10 @@ public:
     /// the oldest beyond 保留份数. False when it could not be written.
     bool 写滚动(std::string_view 文件, std::int64_t Unix毫秒);
     /// Writes `文件` as the day's copy unless the day (of `Unix毫秒`, local time) has one, and removes the
-    /// oldest days beyond 保留天数. Cheap when the day already has its copy.
-    void 写每日(std::string_view 文件, std::int64_t Unix毫秒);
+    /// oldest days beyond 保留天数. Cheap when the day already has its copy. False when it has none.
+    bool 写每日(std::string_view 文件, std::int64_t Unix毫秒);
+    /// The local day of `Unix毫秒`, "YYYYMMDD": the name of its day copy.
+    static std::string 日子(std::int64_t Unix毫秒);
     /// Every backup, newest first (a day copy sorts by its date's start).
     std::vector<条目> 列表() const;
 

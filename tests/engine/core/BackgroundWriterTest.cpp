@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -127,6 +128,57 @@ TEST_F(BackgroundWriterTest, StopWritesWhatIsWaiting) {
         writer.submit(makeRecord(2));
     }
     EXPECT_EQ(fs_.contents(kPath), makeRecord(2));
+}
+
+// Jobs run on the writer's thread in the order posted, before the snapshot waiting to be written; flush
+// waits for them, and stop runs those still waiting.
+TEST_F(BackgroundWriterTest, JobsRunInOrderBeforeTheNextSnapshot) {
+    std::vector<std::string> seen;  // touched by the writer's thread only until flush returns
+    Gate gate(fs_);
+    {
+        BackgroundWriter writer(slot_);
+        writer.submit(makeRecord(1));
+        gate.waitUntilEntered();  // the disk hangs on the first snapshot
+        writer.post([&] { seen.push_back("job 1 saw " + fs_.contents(kPath).value_or("")); });
+        writer.submit(makeRecord(2));
+        writer.post([&] { seen.push_back("job 2 saw " + fs_.contents(kPath).value_or("")); });
+        gate.open();
+        writer.flush();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0], "job 1 saw " + makeRecord(1));
+        EXPECT_EQ(seen[1], "job 2 saw " + makeRecord(1)) << "both jobs ran before the newer snapshot";
+        EXPECT_EQ(fs_.contents(kPath), makeRecord(2));
+        writer.post([&] { seen.push_back("job 3"); });
+    }
+    EXPECT_EQ(seen.size(), 3u) << "stop runs the jobs still waiting";
+}
+
+// With a gap (a run that is not real time) the snapshots that come within it are replaced by the newest,
+// which waits for the gap's end; a flush and a stop do not wait for it, and jobs never do.
+TEST_F(BackgroundWriterTest, AGapBetweenSnapshotsKeepsOnlyTheNewestAndNeverHoldsAFlush) {
+    {
+        BackgroundWriter writer(slot_, std::chrono::hours(1));
+        writer.submit(makeRecord(1));
+        EXPECT_EQ(writer.flush().generation, 1u);  // the first snapshot is written at once
+        for (std::uint64_t generation = 2; generation <= 5; ++generation) writer.submit(makeRecord(generation));
+        bool ran = false;
+        std::mutex mutex;
+        std::condition_variable done;
+        writer.post([&] {
+            std::lock_guard lock(mutex);
+            ran = true;
+            done.notify_all();
+        });
+        {
+            std::unique_lock lock(mutex);
+            EXPECT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return ran; })) << "a job waits for no gap";
+        }
+        EXPECT_EQ(fs_.contents(kPath), makeRecord(1)) << "the snapshots wait for the gap";
+        EXPECT_EQ(writer.flush().generation, 5u);
+        EXPECT_EQ(fs_.renamedOnto(kPath), (std::vector<std::string>{makeRecord(1), makeRecord(5)}));
+        writer.submit(makeRecord(6));
+    }
+    EXPECT_EQ(fs_.contents(kPath), makeRecord(6)) << "stop writes the waiting snapshot at once";
 }
 
 // Many hand-overs from a busy game thread while the writer works (meant for the thread sanitizer), each
