@@ -19,8 +19,9 @@ void AudioSource::setMute(bool value) {
 // nor confuses a sound already playing.
 void AudioSource::Play() {
     if (clip.empty() || !isActiveAndEnabled()) return;
-    Stop();
-    device_ = AudioDevice::currentShared();
+    if (device_ && voice_) device_->stop(voice_);
+    voice_ = 0;
+    if (device_.get() != &AudioDevice::current()) device_ = AudioDevice::currentShared();
     voice_ = device_->play(clip, loop, level());
 }
 

@@ -1,13 +1,23 @@
 #include "engine/media/NullAudioDevice.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
+NullAudioDevice::Playing* NullAudioDevice::find(Voice voice) {
+    return const_cast<Playing*>(std::as_const(*this).find(voice));
+}
+
+const NullAudioDevice::Playing* NullAudioDevice::find(Voice voice) const {
+    const auto it = std::lower_bound(voices_.begin(), voices_.end(), voice, [](const auto& v, Voice n) { return v.first < n; });
+    return it != voices_.end() && it->first == voice ? &it->second : nullptr;
+}
+
 AudioDevice::Voice NullAudioDevice::play(std::string_view clip, bool loop, float level) {
     if (clip.empty()) return 0;
     Voice voice = nextVoice_++;
-    voices_[voice] = {std::string(clip), loop, level};
+    voices_.push_back({voice, {std::string(clip), loop, level}});  // numbers only grow: the list stays in order
     if (auto it = plays_.find(clip); it != plays_.end())
         ++it->second;
     else
@@ -17,22 +27,24 @@ AudioDevice::Voice NullAudioDevice::play(std::string_view clip, bool loop, float
 }
 
 void NullAudioDevice::setLevel(Voice voice, float level_) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    it->second.level = level_;
-    record({Kind::Level, voice, it->second.clip, it->second.loop, level_});
+    Playing* p = find(voice);
+    if (!p) return;
+    p->level = level_;
+    record({Kind::Level, voice, p->clip, p->loop, level_});
 }
 
 void NullAudioDevice::stop(Voice voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    record({Kind::Stop, voice, it->second.clip, it->second.loop, it->second.level});
-    voices_.erase(it);
+    const Playing* p = find(voice);
+    if (!p) return;
+    record({Kind::Stop, voice, p->clip, p->loop, p->level});
+    finish(voice);
 }
 
-bool NullAudioDevice::isPlaying(Voice voice) const { return voices_.count(voice) != 0; }
+bool NullAudioDevice::isPlaying(Voice voice) const { return find(voice) != nullptr; }
 
-void NullAudioDevice::finish(Voice voice) { voices_.erase(voice); }
+void NullAudioDevice::finish(Voice voice) {
+    std::erase_if(voices_, [voice](const auto& v) { return v.first == voice; });
+}
 
 int NullAudioDevice::playCount(std::string_view clip) const {
     auto it = plays_.find(clip);
@@ -40,8 +52,8 @@ int NullAudioDevice::playCount(std::string_view clip) const {
 }
 
 float NullAudioDevice::level(Voice voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? -1.0f : it->second.level;
+    const Playing* p = find(voice);
+    return p ? p->level : -1.0f;
 }
 
 void NullAudioDevice::reset() {

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/media/AudioDevice.h"
 
@@ -51,8 +53,14 @@ private:
     };
     void record(Event event);
 
+    /// The playing voice `voice`, or nullptr.
+    Playing* find(Voice voice);
+    const Playing* find(Voice voice) const;
+
     Voice nextVoice_ = 1;
-    std::map<Voice, Playing> voices_;
+    // Voices playing, in the order they started (so by number): a handful at a time, searched without
+    // a node to allocate per sound.
+    std::vector<std::pair<Voice, Playing>> voices_;
     std::map<std::string, int, std::less<>> plays_;
     std::deque<Event> events_;
 };
