@@ -1,10 +1,12 @@
-// Drawing cost of the window backend with the software renderer at 540 × 1170 under SDL's offscreen
-// driver: the main scene (a new game: the offline reward's notice over the dimmed page, or, once it is
-// closed, the tutorial's darkness with its hole), and a busy synthetic screen (60 labels, 40 images) with nothing changing
-// and with a few counter labels changing every frame. "draw" forces the frame to be drawn and presented
-// even when nothing changed (what a presented frame costs); "present" is what the paced backend spends
-// (unchanged frames are compared by signature and skipped). Counters: text-cache hit rate and labels
-// rasterised per frame, and the icons rasterised in all (each once per drawn size, before the timing).
+// Drawing cost of the window backend at 540 × 1170, with the software renderer under SDL's offscreen
+// driver (a driver named in SDL_VIDEODRIVER is used instead: `SDL_VIDEODRIVER=x11 xvfb-run -a benchmarks
+// --benchmark_filter=MainScene` measures what a window's own renderer costs): the main scene (a new game:
+// the offline reward's notice over the dimmed page, or, once it is closed, the tutorial's darkness with
+// its hole), and a busy synthetic screen (60 labels, 40 images) with nothing changing and with a few
+// counter labels changing every frame. "draw" forces the frame to be drawn and presented even when
+// nothing changed (what a presented frame costs); "present" is what the paced backend spends (unchanged
+// frames are compared by signature and skipped). Counters: text-cache hit rate and labels rasterised per
+// frame, and the icons rasterised in all (each once per drawn size, before the timing).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -31,14 +33,14 @@
 
 namespace {
 
-/// An engine on a fresh offscreen window; the scene is built by `builder`.
+/// An engine on a fresh window (offscreen unless SDL_VIDEODRIVER names a driver); the scene is built by `builder`.
 struct Rig {
     engine::SdlBackend* backend = nullptr;
     std::unique_ptr<engine::Engine> engine;
     std::string dataDir;
 
     explicit Rig(const engine::SceneBuilder& builder, bool pacing) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dataDir = (std::filesystem::temp_directory_path() / "guaji-bench-render").string();
         std::filesystem::create_directories(dataDir);

@@ -10,6 +10,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/backend/sdl/FrameBlend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Utf8.h"
@@ -652,6 +653,7 @@ void SceneRenderer::subtract(const Box& box, const std::vector<Box>& over) {
 
 void SceneRenderer::fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     if (count <= 0) return;
+    if (a < 255 && blendIntoFrame(boxes, count, r, g, b, a)) return;
     SDL_Texture* tex = nullptr;
     if (solidFormat_) {
         int w = 0, h = 0;
@@ -677,6 +679,23 @@ void SceneRenderer::fillPieces(const Box* boxes, int count, std::uint8_t r, std:
         for (; n < static_cast<int>(rects.size()) && i < count; ++n, ++i) rects[static_cast<std::size_t>(n)] = rectOf(boxes[i]);
         SDL_RenderFillRects(renderer_, rects.data(), n);
     }
+}
+
+bool SceneRenderer::blendIntoFrame(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    if (!solidFormat_) return false;
+    SDL_Surface* frame = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+    if (!frame || frame->w != width_ || frame->h != height_ || SDL_MUSTLOCK(frame) || !blendsLikeSdl(*frame)) return false;
+    SDL_RenderFlush(renderer_);  // what is drawn beneath is in the frame
+    Box limit{0, 0, width_, height_};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(renderer_, &c);
+        limit = meet(limit, {c.x, c.y, c.x + c.w, c.y + c.h});
+    }
+    const Uint32 pixel = SDL_MapRGB(frame->format, r, g, b);
+    for (int i = 0; i < count; ++i)
+        if (const Box shown = meet(boxes[i], limit); !shown.empty()) blendFill(*frame, rectOf(shown), pixel, a);
+    return true;
 }
 
 SDL_Texture* SceneRenderer::solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h) {

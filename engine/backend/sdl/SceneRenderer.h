@@ -26,9 +26,10 @@
 // panel over its page, a page over the black of the cleared output) is skipped, and a fill is drawn
 // only where no later opaque fill covers it, in a few whole-pixel pieces (a picture or label of which
 // one rectangle shows is clipped to it). The software renderer blends a translucent fill pixel by pixel
-// in plain C and writes an opaque one past the cache; it copies and blends a picture of one colour in
-// the frame's own format several times faster, so there fills are drawn from such pictures (the same
-// pixels when opaque, within 2 of 255 per channel when translucent).
+// in plain C and writes an opaque one past the cache; it copies a picture of one colour in the frame's
+// own format several times faster, so there opaque fills are drawn from such pictures (the same
+// pixels), and translucent ones are blended into the frame by FrameBlend (the pixels of SDL's blit of
+// such a picture).
 #pragma once
 
 #include <cstddef>
@@ -144,6 +145,9 @@ private:
     /// would cut it into more is left out (the fill is drawn under it).
     void subtract(const Box& box, const std::vector<Box>& over);
     void fillPieces(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
+    /// Blends a translucent fill's pieces straight into the software renderer's frame (engine/backend/sdl/
+    /// FrameBlend.h), within the clip; false where SDL must draw it.
+    bool blendIntoFrame(const Box* boxes, int count, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     /// A picture of one colour at least `w` × `h` large (software renderer only); nullptr in the first
     /// frame that fills with the colour and when every kept one is in use by this frame.
     SDL_Texture* solid(std::uint8_t r, std::uint8_t g, std::uint8_t b, int w, int h);

@@ -376,6 +376,28 @@ TEST_F(SdlBackendTest, MaskedMaterialLeavesAHoleInCanvasUnits) {
     EXPECT_TRUE(near(shot->at(270, 585), 0, 0, 0));
 }
 
+// Translucent fills are blended into the frame where the software renderer can (FrameBlend): only
+// inside their masks, a hole's darkness too, and over what was drawn before them.
+TEST_F(SdlBackendTest, TranslucentFillsAndHolesBlendOnlyInsideTheirMasks) {
+    box(nullptr, "页", {0, 0, 540, 1170}).AddComponent<Image>().setColor({1, 1, 1, 1});
+    auto& view = box(nullptr, "视口", {100, 100, 200, 200});
+    view.AddComponent<engine::RectMask2D>();
+    box(&view, "红", {0, 0, 540, 1170}).AddComponent<Image>().setColor({1, 0, 0, 0.5f});
+    auto& dark = box(&view, "暗", {0, 0, 540, 1170}).AddComponent<Image>();
+    dark.setColor({0, 0, 0, 0.5f});  // its hole in the top-level object's units: from its corner at (100, 100)
+    dark.material = std::make_shared<HoleMaterial>(engine::HoleMask{engine::HoleMask::Shape::Rectangle, {150, 150}, 0, {20, 20}});
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round ? "later frames" : "first frame");
+        auto shot = shoot();
+        EXPECT_TRUE(near(shot->at(120, 120), 128, 64, 64)) << "red, then darkened, over the page";
+        EXPECT_TRUE(near(shot->at(250, 250), 255, 128, 128)) << "red in the hole";
+        EXPECT_TRUE(near(shot->at(50, 50), 255, 255, 255)) << "outside the mask";
+        EXPECT_TRUE(near(shot->at(350, 250), 255, 255, 255));
+        EXPECT_TRUE(near(shot->at(250, 350), 255, 255, 255));
+    }
+}
+
 TEST_F(SdlBackendTest, UnchangedScreenRasterisesNoTextAndAChangedLabelOnlyItself) {
     std::vector<Text*> labels;
     for (int i = 0; i < 3; ++i) {
