@@ -57,12 +57,15 @@ public:
 
 private:
     // Within the string's memory the length grows a piece at a time (what is exposed is zeroed first),
-    // beyond it the memory doubles.
-    [[gnu::noinline]] void 加大(std::size_t 至少) {
-        const std::size_t 要 = 长 + 至少 + 余量;
-        文本.resize(要 <= 文本.capacity() ? std::min(文本.capacity(), 要 + 4096) : 要 * 2);
-        数据 = 文本.data();
+    // beyond it the memory doubles. Out of line and given only the string, so the writer never hands
+    // the output itself to a call.
+    void 加大(std::size_t 至少) {
+        数据 = 放大(文本, 长 + 至少 + 余量);
         容量 = 文本.size();
+    }
+    [[gnu::noinline]] static char* 放大(std::string& 文本, std::size_t 要) {
+        文本.resize(要 <= 文本.capacity() ? std::min(文本.capacity(), 要 + 4096) : 要 * 2);
+        return 文本.data();
     }
 
     std::string& 文本;
@@ -84,7 +87,7 @@ template <class T>
 using 键槽表 = std::array<键槽, std::tuple_size_v<decltype(T::字段表())>>;
 
 template <class T>
-const 键槽表<T>& 明键表() {
+[[gnu::noinline]] const 键槽表<T>& 明键表() {
     static const auto 表 = [] {
         constexpr auto 字段们 = T::字段表();
         键槽表<T> 槽{};
@@ -227,10 +230,19 @@ void 写值(输出& o, double v) {
 
 void 写值(输出& o, int v) {
     char* p = o.尾(16);
+    if (static_cast<unsigned>(v) < 10) {  // most counts and levels
+        *p = static_cast<char>('0' + v);
+        o.前进(1);
+        return;
+    }
     o.前进(static_cast<std::size_t>(std::to_chars(p, p + 16, v).ptr - p));
 }
 
-void 写值(输出& o, bool v) { o += v ? std::string_view("true") : std::string_view("false"); }
+void 写值(输出& o, bool v) {
+    // A whole word copied, the length counted after.
+    std::memcpy(o.尾(8), v ? "true\0\0\0\0" : "false\0\0\0", 8);
+    o.前进(v ? 4 : 5);
+}
 void 写值(输出& o, const std::string& v) { 写字符串(o, v); }
 
 void 写值(输出& o, const 日期时间& v) {
@@ -293,7 +305,10 @@ void 写值(输出& o, const T& r) {
 
 }  // namespace
 
-std::string 写JSON(const 基础& 记录) {
+// The writers are one function each, every call inlined but those that take no part of the output (the
+// numbers' and dates' forms, the key tables, the growth): the output stays local, its length in a
+// register rather than stored and read back around each call.
+[[gnu::flatten]] std::string 写JSON(const 基础& 记录) {
     // Start from the size of the last text written on this thread: saves grow slowly.
     static thread_local std::size_t 上次 = 8192;
     std::string 文本(上次 + 上次 / 4, '\0');
@@ -304,7 +319,7 @@ std::string 写JSON(const 基础& 记录) {
     return 文本;
 }
 
-void 编码存档(const 基础& 记录, std::string& 文件, const 秘钥& k) {
+[[gnu::flatten]] void 编码存档(const 基础& 记录, std::string& 文件, const 秘钥& k) {
     for (char16_t c : k)
         if (c >= 0x80) {
             // A key with high units may change a character's length: the long way, through UTF-16.
