@@ -124,7 +124,7 @@ namespace {
 
 // `--headless --seconds 86400 --autotap 8 --report 3600`, one hero (a new game in a fresh data folder each
 // repetition), the whole program from start to exit: the time is the process's wall time, `cpu_s` the
-// processor time of all its threads (user and system), `peak_MB` its peak resident memory.
+// processor time of all its threads (user and system).
 void BM_模拟一天_整个进程(benchmark::State& state) {
     const auto 目录 = std::filesystem::temp_directory_path() / "guaji-bench-day";
     for (auto _ : state) {
@@ -137,7 +137,6 @@ void BM_模拟一天_整个进程(benchmark::State& state) {
         }
         state.SetIterationTime(r.秒);
         state.counters["cpu_s"] = r.处理器秒;
-        state.counters["peak_MB"] = r.峰值内存MB;
     }
     std::filesystem::remove_all(目录);
 }

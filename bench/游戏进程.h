@@ -17,7 +17,8 @@ struct 进程结果 {
     bool 成功 = false;        ///< started and exited with status 0
     double 秒 = 0;            ///< wall time from start to exit
     double 处理器秒 = 0;      ///< user and system time
-    double 峰值内存MB = 0;    ///< peak resident set
+    double 峰值内存MB = 0;    ///< peak resident set; never below the benchmark's own peak before the start,
+                              ///< which Linux carries across the exec (`/usr/bin/time` spawns from a small process)
 };
 
 /// Runs the game program (GUAJI_GAME_BINARY) with `参数`, its output thrown away.
