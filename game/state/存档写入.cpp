@@ -3,14 +3,12 @@
 // save file's bytes (step 3 too) are the same text scrambled in place, in the same buffer.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
