@@ -100,12 +100,14 @@ private:
     std::unique_ptr<engine::FileSystem> 自有文件层_;
     engine::FileSystem* fs_ = nullptr;
     std::unique_ptr<engine::SaveSlot> 存档槽_;
-    std::unique_ptr<engine::BackgroundWriter> 写入器_;
     std::unique_ptr<存档备份> 备份_;
     std::string 数据目录_;
     std::string 待提示_;  ///< a message for the player, shown once the prompt line is awake
     std::string 每日已交_;  ///< the day ("YYYYMMDD") whose copy is handed to the writer
     std::atomic<bool> 每日失败_{false};  ///< the writer could not write that copy
+    /// After what its jobs use (备份_, 每日失败_): however the store ends, the writer's thread has
+    /// finished its jobs before those go.
+    std::unique_ptr<engine::BackgroundWriter> 写入器_;
     static inline std::string 换后提示_;  ///< 换存档's message, for the store of the scene that starts again
 
 public:

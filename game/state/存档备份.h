@@ -3,8 +3,8 @@
 // day (the newest 7 days kept, "每日-YYYYMMDD.data"), and the game a restore or an import replaces (one
 // of the rolling copies). Each copy is a whole save file written through an atomic replace, so a crash
 // leaves the old copy or the new one. A failing write is logged once until one works again and never
-// stops the game. Not thread-safe: the save store uses it from its writer's thread. The list reads every copy through the game's save reader; one that does not read is
-// listed as unreadable.
+// stops the game. Not thread-safe: the save store uses it from its writer's thread. The list reads every
+// copy through the game's save reader; one that does not read is listed as unreadable.
 // The save store (savs) writes them; the restore panel (恢复备份) lists and loads them.
 #pragma once
 
